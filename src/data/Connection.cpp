@@ -1,0 +1,229 @@
+#include "Connection.h"
+
+#include "AppError.h"
+#include "Statement.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+constexpr int MaxIdleStatements = 64;
+}
+
+Connection::Connection(const QString& path) : mPath(path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw AppError(QStringLiteral("The database file '%1' does not exist.").arg(path));
+    if (!info.isFile() || !info.isReadable())
+        throw AppError(QStringLiteral("The database file '%1' cannot be read.").arg(path));
+    const QByteArray name = path.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &mDb, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString();
+        sqlite3_close_v2(mDb);
+        mDb = nullptr;
+        throw AppError(
+            QStringLiteral("The database file '%1' cannot be opened: %2").arg(path, reason), rc);
+    }
+    try {
+        configure();
+        // Reading the schema tells a database from any other file at once.
+        execute(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    } catch (const AppError& error) {
+        sqlite3_close_v2(mDb);
+        mDb = nullptr;
+        throw AppError(QStringLiteral("The database file '%1' cannot be opened: %2")
+                           .arg(path, error.message().section(u'\n', 0, 0)),
+                       error.number());
+    }
+    if (sqlite3_db_readonly(mDb, "main") == 1) {
+        sqlite3_close_v2(mDb);
+        mDb = nullptr;
+        throw AppError(QStringLiteral("The database file '%1' cannot be written to.").arg(path));
+    }
+}
+
+Connection Connection::create(const QString& path) {
+    if (QFileInfo::exists(path))
+        throw AppError(QStringLiteral("The file '%1' exists already.").arg(path));
+    Connection connection;
+    connection.mPath = path;
+    const QByteArray name = path.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &connection.mDb,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        throw AppError(QStringLiteral("The database file '%1' cannot be created.").arg(path), rc);
+    connection.configure();
+    return connection;
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : mDb(other.mDb), mPath(std::move(other.mPath)), mIdle(std::move(other.mIdle)),
+      mIdleSchemaVersion(other.mIdleSchemaVersion), mSchemaVersionStmt(other.mSchemaVersionStmt),
+      mColumnTypes(std::move(other.mColumnTypes)), mColumnTypesVersion(other.mColumnTypesVersion) {
+    other.mDb = nullptr;
+    other.mSchemaVersionStmt = nullptr;
+    other.mIdle.clear();
+}
+
+Connection::~Connection() {
+    for (sqlite3_stmt* stmt : std::as_const(mIdle))
+        sqlite3_finalize(stmt);
+    sqlite3_finalize(mSchemaVersionStmt);
+    if (mDb)
+        sqlite3_close_v2(mDb);
+}
+
+void Connection::configure() {
+    sqlite3_extended_result_codes(mDb, 1);
+    sqlite3_busy_timeout(mDb, 2000);
+}
+
+void Connection::fail(int code, const QString& sql) const {
+    QString message = QString::fromUtf8(sqlite3_errmsg(mDb));
+    if (!sql.isEmpty())
+        message += QStringLiteral("\n(in: %1)").arg(sql);
+    throw AppError(message, code);
+}
+
+int Connection::schemaVersion() {
+    if (!mSchemaVersionStmt &&
+        sqlite3_prepare_v3(mDb, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT,
+                           &mSchemaVersionStmt, nullptr) != SQLITE_OK)
+        fail(sqlite3_errcode(mDb), QStringLiteral("PRAGMA schema_version"));
+    const int rc = sqlite3_step(mSchemaVersionStmt);
+    const int version = rc == SQLITE_ROW ? sqlite3_column_int(mSchemaVersionStmt, 0) : -1;
+    sqlite3_reset(mSchemaVersionStmt);
+    if (rc != SQLITE_ROW)
+        fail(rc, QStringLiteral("PRAGMA schema_version"));
+    return version;
+}
+
+sqlite3_stmt* Connection::takeStatement(const QString& sql) {
+    // A statement prepared on an older schema reports old column names until it runs.
+    const int version = schemaVersion();
+    if (version != mIdleSchemaVersion) {
+        for (sqlite3_stmt* idle : std::as_const(mIdle))
+            sqlite3_finalize(idle);
+        mIdle.clear();
+        mIdleSchemaVersion = version;
+    }
+    if (auto it = mIdle.find(sql); it != mIdle.end()) {
+        sqlite3_stmt* stmt = it.value();
+        mIdle.erase(it);
+        return stmt;
+    }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(mDb, text.constData(), int(text.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+    if (rc != SQLITE_OK)
+        fail(rc, sql);
+    if (!stmt)
+        throw AppError(QStringLiteral("The statement is empty."));
+    if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";") {
+        sqlite3_finalize(stmt);
+        throw AppError(
+            QStringLiteral("Only one statement may be run at a time.\n(in: %1)").arg(sql));
+    }
+    return stmt;
+}
+
+void Connection::giveBack(const QString& sql, sqlite3_stmt* stmt) {
+    if (!stmt)
+        return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (mIdle.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    // Statements with values spliced in are used once; flushing keeps the cache small and fresh.
+    if (mIdle.size() >= MaxIdleStatements) {
+        for (sqlite3_stmt* idle : std::as_const(mIdle))
+            sqlite3_finalize(idle);
+        mIdle.clear();
+    }
+    mIdle.insert(sql, stmt);
+}
+
+void Connection::execute(const QString& sql, const QList<Variant>& params) {
+    Statement statement(*this, sql);
+    statement.bind(params);
+    while (statement.step()) {
+    }
+}
+
+void Connection::executeScript(const QString& sql) {
+    char* error = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_exec(mDb, text.constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw AppError(message, rc);
+    }
+}
+
+bool Connection::tableExists(const QString& table) {
+    Statement statement(*this, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' "
+                                              "AND name = ? COLLATE NOCASE"));
+    statement.bind({table});
+    return statement.step();
+}
+
+void Connection::loadColumnTypes() {
+    const int version = schemaVersion();
+    if (version == mColumnTypesVersion)
+        return;
+    mColumnTypes.clear();
+    Statement columns(*this,
+                      QStringLiteral("SELECT m.name, p.name, p.type FROM sqlite_master AS m "
+                                     "JOIN pragma_table_info(m.name) AS p WHERE m.type = 'table' "
+                                     "ORDER BY m.name, p.cid"));
+    while (columns.step()) {
+        mColumnTypes[columns.value(0, FieldType::Text).toText().toLower()].insert(
+            columns.value(1, FieldType::Text).toText().toLower(),
+            fieldTypeFromDeclaration(columns.value(2, FieldType::Text).toText()));
+    }
+    mColumnTypesVersion = version;
+}
+
+FieldType Connection::columnType(const QString& table, const QString& column) {
+    loadColumnTypes();
+    return mColumnTypes.value(table.toLower()).value(column.toLower(), FieldType::Unknown);
+}
+
+FieldType Connection::columnTypeAnyTable(const QString& column) {
+    loadColumnTypes();
+    const QString name = column.toLower();
+    for (auto it = mColumnTypes.cbegin(); it != mColumnTypes.cend(); ++it) {
+        if (auto found = it.value().constFind(name); found != it.value().cend())
+            return found.value();
+    }
+    return FieldType::Unknown;
+}
+
+qint64 Connection::lastInsertRowid() const {
+    return sqlite3_last_insert_rowid(mDb);
+}
+
+Transaction::Transaction(Connection& connection) : mConnection(connection) {
+    mConnection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction() {
+    if (!mDone) {
+        try {
+            mConnection.execute(QStringLiteral("ROLLBACK"));
+        } catch (const AppError&) {
+            // The engine may have rolled back by itself already.
+        }
+    }
+}
+
+void Transaction::commit() {
+    mConnection.execute(QStringLiteral("COMMIT"));
+    mDone = true;
+}

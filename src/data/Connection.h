@@ -1,0 +1,72 @@
+#pragma once
+
+#include "FieldType.h"
+#include "Variant.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One open SQLite database file with a cache of prepared statements.
+class Connection {
+public:
+    // Opens an existing file for reading and writing; never creates one.
+    explicit Connection(const QString& path);
+    // Creates a new, empty database file; fails if the file exists.
+    static Connection create(const QString& path);
+    ~Connection();
+    Connection(Connection&& other) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs one statement and discards any rows it returns.
+    void execute(const QString& sql, const QList<Variant>& params = {});
+    // Runs several statements separated by semicolons, without parameters.
+    void executeScript(const QString& sql);
+    bool tableExists(const QString& table);
+    // The storage type of a column, from the schema; Unknown when there is no such column.
+    FieldType columnType(const QString& table, const QString& column);
+    // The storage type of a column of that name in any table, the first found.
+    FieldType columnTypeAnyTable(const QString& column);
+
+    qint64 lastInsertRowid() const;
+    sqlite3* handle() const { return mDb; }
+    const QString& path() const { return mPath; }
+
+    // Throws the engine's last error for this connection, with the statement that caused it.
+    [[noreturn]] void fail(int code, const QString& sql = QString()) const;
+
+private:
+    friend class Statement;
+    Connection() = default;
+    void configure();
+    sqlite3_stmt* takeStatement(const QString& sql);
+    void giveBack(const QString& sql, sqlite3_stmt* stmt);
+    void loadColumnTypes();
+    int schemaVersion();
+
+    sqlite3* mDb = nullptr;
+    QString mPath;
+    QHash<QString, sqlite3_stmt*> mIdle;
+    int mIdleSchemaVersion = -1; // the schema the idle statements were prepared on
+    sqlite3_stmt* mSchemaVersionStmt = nullptr;
+    QHash<QString, QHash<QString, FieldType>> mColumnTypes; // lower-case table -> column -> type
+    int mColumnTypesVersion = -1;
+};
+
+// Groups statements into one transaction; rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& mConnection;
+    bool mDone = false;
+};

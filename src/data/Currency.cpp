@@ -1,0 +1,190 @@
+#include "Currency.h"
+
+#include "AppError.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+[[noreturn]] void overflow() {
+    throw AppError(QStringLiteral("Overflow: the amount is too large."));
+}
+
+qint64 checkedAdd(qint64 a, qint64 b) {
+    qint64 r;
+    if (__builtin_add_overflow(a, b, &r))
+        overflow();
+    return r;
+}
+
+// Reads digits with one optional decimal point into units, rounding halves to even.
+std::optional<qint64> decimalUnits(QStringView digits, QChar point) {
+    qint64 whole = 0;
+    qint64 fraction = 0;
+    int fractionDigits = 0;
+    int firstDropped = -1;
+    bool laterDropped = false;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    for (QChar ch : digits) {
+        if (ch == point && !seenPoint) {
+            seenPoint = true;
+            continue;
+        }
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
+        const int d = ch.unicode() - u'0';
+        seenDigit = true;
+        if (!seenPoint) {
+            if (__builtin_mul_overflow(whole, 10, &whole) ||
+                __builtin_add_overflow(whole, d, &whole))
+                return std::nullopt;
+        } else if (fractionDigits < 4) {
+            fraction = fraction * 10 + d;
+            ++fractionDigits;
+        } else if (firstDropped < 0) {
+            firstDropped = d;
+        } else if (d != 0) {
+            laterDropped = true;
+        }
+    }
+    if (!seenDigit)
+        return std::nullopt;
+    for (int i = fractionDigits; i < 4; ++i)
+        fraction *= 10;
+    qint64 units;
+    if (__builtin_mul_overflow(whole, Currency::Scale, &units) ||
+        __builtin_add_overflow(units, fraction, &units))
+        return std::nullopt;
+    const bool roundUp =
+        firstDropped > 5 || (firstDropped == 5 && (laterDropped || (units % 2) != 0));
+    if (roundUp && __builtin_add_overflow(units, 1, &units))
+        return std::nullopt;
+    return units;
+}
+
+std::optional<Currency> signedUnits(QStringView text, QChar point, QStringView minus) {
+    bool negative = false;
+    if (text.startsWith(minus) && !minus.isEmpty()) {
+        negative = true;
+        text = text.mid(minus.size());
+    } else if (text.startsWith(u'-')) {
+        negative = true;
+        text = text.mid(1);
+    } else if (text.startsWith(u'+')) {
+        text = text.mid(1);
+    }
+    const auto units = decimalUnits(text, point);
+    if (!units)
+        return std::nullopt;
+    return Currency::fromUnits(negative ? -*units : *units);
+}
+
+} // namespace
+
+Currency Currency::fromDouble(double value) {
+    if (!std::isfinite(value))
+        overflow();
+    // Long double keeps the product exact enough for the half-way cases to round correctly.
+    const long double scaled = std::nearbyint(static_cast<long double>(value) * Scale);
+    if (scaled >= 9.2233720368547758e18L || scaled < -9.2233720368547758e18L)
+        overflow();
+    return fromUnits(static_cast<qint64>(scaled));
+}
+
+std::optional<Currency> Currency::fromPlainText(const QString& text) {
+    return signedUnits(QStringView(text).trimmed(), u'.', u"-");
+}
+
+std::optional<Currency> Currency::parse(const QString& text, const QLocale& locale) {
+    QString cleaned = text.trimmed();
+    const QString group = locale.groupSeparator();
+    const QString point = locale.decimalPoint();
+    const int pointAt = cleaned.indexOf(point);
+    // Group separators count only before the decimal separator.
+    QString whole = pointAt < 0 ? cleaned : cleaned.left(pointAt);
+    const QString rest = pointAt < 0 ? QString() : cleaned.mid(pointAt);
+    if (!group.isEmpty()) {
+        whole.remove(group);
+        if (group.at(0).isSpace())
+            whole.remove(u' ');
+    }
+    cleaned = whole + rest;
+    if (point.size() != 1)
+        return std::nullopt;
+    return signedUnits(cleaned, point.at(0), locale.negativeSign());
+}
+
+QString Currency::toPlainText() const {
+    const bool negative = mUnits < 0;
+    // Work in unsigned so that the smallest value has a magnitude.
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(mUnits) : mUnits;
+    QString text = QString::number(magnitude / Scale);
+    quint64 fraction = magnitude % Scale;
+    if (fraction != 0) {
+        QString digits = QString::number(fraction).rightJustified(4, u'0');
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        text += u'.' + digits;
+    }
+    return negative ? u'-' + text : text;
+}
+
+QString Currency::formatTwoDecimals(const QLocale& locale, bool grouped) const {
+    const bool negative = mUnits < 0;
+    quint64 magnitude = negative ? 0 - static_cast<quint64>(mUnits) : mUnits;
+    // Display rounds the hidden third and fourth decimals half away from zero.
+    magnitude = (magnitude + 50) / 100;
+    const quint64 cents = magnitude % 100;
+    QString whole = QString::number(magnitude / 100);
+    if (grouped) {
+        const QString group = locale.groupSeparator();
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, group);
+    }
+    QString text = whole + locale.decimalPoint() + QString::number(cents).rightJustified(2, u'0');
+    return negative && magnitude != 0 ? locale.negativeSign() + text : text;
+}
+
+QString Currency::formatTotal(const QLocale& locale) const {
+    return formatTwoDecimals(locale, true);
+}
+
+QString Currency::formatDollars(const QLocale& locale) const {
+    QString text = formatTwoDecimals(locale, false);
+    const QString minus = locale.negativeSign();
+    if (text.startsWith(minus))
+        return minus + u'$' + text.mid(minus.size());
+    return u'$' + text;
+}
+
+Currency Currency::roundedTo(int decimals) const {
+    if (decimals >= 4)
+        return *this;
+    qint64 step = 1;
+    for (int i = decimals; i < 4; ++i)
+        step *= 10;
+    qint64 quotient = mUnits / step;
+    const qint64 remainder = mUnits % step;
+    const qint64 twice = 2 * (remainder < 0 ? -remainder : remainder);
+    if (twice > step || (twice == step && quotient % 2 != 0))
+        quotient += mUnits < 0 ? -1 : 1;
+    return fromUnits(quotient * step);
+}
+
+Currency Currency::operator+(Currency other) const {
+    return fromUnits(checkedAdd(mUnits, other.mUnits));
+}
+
+Currency Currency::operator-(Currency other) const {
+    if (other.mUnits == std::numeric_limits<qint64>::min())
+        overflow();
+    return fromUnits(checkedAdd(mUnits, -other.mUnits));
+}
+
+Currency Currency::operator-() const {
+    if (mUnits == std::numeric_limits<qint64>::min())
+        overflow();
+    return fromUnits(-mUnits);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class Connection;
+
+// The tables, indexes and triggers of the current schema (version 2).
+namespace Schema {
+
+constexpr int CurrentVersion = 2;
+
+// Creates the five tables and _SchemaVersion at the current version in an empty database.
+void createCurrent(Connection& connection);
+
+// Adds the indexes and triggers of the current schema where they are missing.
+void createIndexesAndTriggers(Connection& connection);
+
+} // namespace Schema

@@ -1,0 +1,16 @@
+#pragma once
+
+class Connection;
+
+// Reading the schema version of a database file and bringing it up to date.
+namespace SchemaUpgrade {
+
+// The version named by the column of _SchemaVersion; creates the table at version 0 when
+// it is missing. Throws AppError when the column's name is not a whole number.
+int GetSchemaVersion(Connection& connection);
+
+// Brings the file to the current version in one transaction: on failure the file is left
+// exactly as it was.
+void UpgradeSchema(Connection& connection);
+
+} // namespace SchemaUpgrade

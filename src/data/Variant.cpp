@@ -1,0 +1,245 @@
+#include "Variant.h"
+
+#include "AppError.h"
+
+#include <QDebug>
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+[[noreturn]] void invalidNull() {
+    throw AppError(QStringLiteral("Invalid use of Null"), 94);
+}
+
+[[noreturn]] void mismatch(const Variant& value) {
+    throw AppError(QStringLiteral("Type mismatch: '%1'").arg(value.toText()), 13);
+}
+
+qint64 roundHalfEven(double value) {
+    if (!std::isfinite(value) || value >= 9.2233720368547758e18 || value < -9.2233720368547758e18)
+        throw AppError(QStringLiteral("Overflow"), 6);
+    return static_cast<qint64>(std::nearbyint(value));
+}
+
+qint64 wholeUnits(Currency value) {
+    return value.roundedTo(0).units() / Currency::Scale;
+}
+
+std::optional<double> textToDouble(const QString& text) {
+    bool ok = false;
+    const double d = QLocale().toDouble(text.trimmed(), &ok);
+    if (ok)
+        return d;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Variant::isEmpty() const {
+    return isNull() || (kind() == Kind::Text && std::get<QString>(mValue).isEmpty());
+}
+
+bool Variant::isNumeric() const {
+    switch (kind()) {
+    case Kind::Boolean:
+    case Kind::Long:
+    case Kind::Double:
+    case Kind::Currency:
+        return true;
+    case Kind::Text: {
+        const QString& text = std::get<QString>(mValue);
+        return Currency::parse(text).has_value() || textToDouble(text).has_value();
+    }
+    default:
+        return false;
+    }
+}
+
+bool Variant::toBool() const {
+    switch (kind()) {
+    case Kind::Null:
+        invalidNull();
+    case Kind::Boolean:
+        return std::get<bool>(mValue);
+    case Kind::Long:
+        return std::get<qint64>(mValue) != 0;
+    case Kind::Double:
+        return std::get<double>(mValue) != 0;
+    case Kind::Currency:
+        return std::get<Currency>(mValue).units() != 0;
+    case Kind::Text: {
+        const QString& text = std::get<QString>(mValue);
+        if (text.compare(u"True", Qt::CaseInsensitive) == 0 ||
+            text.compare(u"Yes", Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(u"False", Qt::CaseInsensitive) == 0 ||
+            text.compare(u"No", Qt::CaseInsensitive) == 0)
+            return false;
+        return toDouble() != 0;
+    }
+    case Kind::Date:
+        break;
+    }
+    mismatch(*this);
+}
+
+qint64 Variant::toInt64() const {
+    switch (kind()) {
+    case Kind::Null:
+        invalidNull();
+    case Kind::Boolean:
+        return std::get<bool>(mValue) ? 1 : 0;
+    case Kind::Long:
+        return std::get<qint64>(mValue);
+    case Kind::Double:
+        return roundHalfEven(std::get<double>(mValue));
+    case Kind::Currency:
+        return wholeUnits(std::get<Currency>(mValue));
+    case Kind::Date:
+        return roundHalfEven(toDouble());
+    case Kind::Text: {
+        const auto amount = Currency::parse(std::get<QString>(mValue));
+        if (amount)
+            return wholeUnits(*amount);
+        return roundHalfEven(toDouble());
+    }
+    }
+    mismatch(*this);
+}
+
+qint32 Variant::toLong() const {
+    const qint64 value = toInt64();
+    if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+        throw AppError(QStringLiteral("Overflow"), 6);
+    return static_cast<qint32>(value);
+}
+
+double Variant::toDouble() const {
+    switch (kind()) {
+    case Kind::Null:
+        invalidNull();
+    case Kind::Boolean:
+        return std::get<bool>(mValue) ? 1 : 0;
+    case Kind::Long:
+        return static_cast<double>(std::get<qint64>(mValue));
+    case Kind::Double:
+        return std::get<double>(mValue);
+    case Kind::Currency:
+        return std::get<Currency>(mValue).toDouble();
+    case Kind::Date: {
+        const QDateTime& value = std::get<QDateTime>(mValue);
+        const double days = zeroDate().daysTo(value.date());
+        const double fraction = value.time().msecsSinceStartOfDay() / 86400000.0;
+        return days < 0 ? days - fraction : days + fraction;
+    }
+    case Kind::Text:
+        if (const auto d = textToDouble(std::get<QString>(mValue)))
+            return *d;
+        break;
+    }
+    mismatch(*this);
+}
+
+Currency Variant::toCurrency() const {
+    switch (kind()) {
+    case Kind::Null:
+        invalidNull();
+    case Kind::Currency:
+        return std::get<Currency>(mValue);
+    case Kind::Long: {
+        const qint64 whole = std::get<qint64>(mValue);
+        if (whole > std::numeric_limits<qint64>::max() / Currency::Scale ||
+            whole < std::numeric_limits<qint64>::min() / Currency::Scale)
+            throw AppError(QStringLiteral("Overflow"), 6);
+        return Currency::fromWhole(whole);
+    }
+    case Kind::Text:
+        if (const auto amount = Currency::parse(std::get<QString>(mValue)))
+            return *amount;
+        mismatch(*this);
+    default:
+        return Currency::fromDouble(toDouble());
+    }
+}
+
+QDateTime Variant::toDateTime() const {
+    switch (kind()) {
+    case Kind::Null:
+        invalidNull();
+    case Kind::Date:
+        return std::get<QDateTime>(mValue);
+    case Kind::Text: {
+        const QString text = std::get<QString>(mValue).trimmed();
+        if (const auto iso = fromIsoText(text))
+            return *iso;
+        const QDate local = QLocale().toDate(text, QLocale::ShortFormat);
+        if (local.isValid())
+            return QDateTime(local, QTime(0, 0), Qt::UTC);
+        break;
+    }
+    case Kind::Boolean:
+        break;
+    default: {
+        const double number = toDouble();
+        if (std::abs(number) > 3.0e6)
+            break;
+        const double days = std::trunc(number);
+        const auto msecs = qint64(std::llround(std::abs(number - days) * 86400000.0));
+        return QDateTime(zeroDate().addDays(qint64(days)), QTime(0, 0), Qt::UTC).addMSecs(msecs);
+    }
+    }
+    mismatch(*this);
+}
+
+QString Variant::toText() const {
+    switch (kind()) {
+    case Kind::Null:
+        return QString();
+    case Kind::Boolean:
+        return std::get<bool>(mValue) ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Long:
+        return QString::number(std::get<qint64>(mValue));
+    case Kind::Double:
+        return QString::number(std::get<double>(mValue), 'g', QLocale::FloatingPointShortest);
+    case Kind::Currency:
+        return std::get<Currency>(mValue).toPlainText();
+    case Kind::Date:
+        return isoText(std::get<QDateTime>(mValue));
+    case Kind::Text:
+        return std::get<QString>(mValue);
+    }
+    return QString();
+}
+
+QString Variant::isoText(const QDateTime& value) {
+    if (value.time() == QTime(0, 0))
+        return value.date().toString(Qt::ISODate);
+    return value.date().toString(Qt::ISODate) + u' ' + value.time().toString(u"HH:mm:ss");
+}
+
+std::optional<QDateTime> Variant::fromIsoText(const QString& text) {
+    if (text.size() != 10 && text.size() != 19)
+        return std::nullopt;
+    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!date.isValid())
+        return std::nullopt;
+    QTime time(0, 0);
+    if (text.size() == 19) {
+        if (text.at(10) != u' ' && text.at(10) != u'T')
+            return std::nullopt;
+        time = QTime::fromString(text.mid(11), u"HH:mm:ss");
+        if (!time.isValid())
+            return std::nullopt;
+    }
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QDebug operator<<(QDebug debug, const Variant& value) {
+    static const char* const names[] = {"Null",     "Boolean", "Long", "Double",
+                                        "Currency", "Date",    "Text"};
+    QDebugStateSaver saver(debug);
+    debug.nospace() << names[int(value.kind())] << '(' << value.toText() << ')';
+    return debug;
+}

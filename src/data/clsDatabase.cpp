@@ -1,0 +1,88 @@
+#include "clsDatabase.h"
+
+#include "AppError.h"
+#include "SchemaUpgrade.h"
+
+#include <QDir>
+
+namespace {
+
+Connection openDatabase(const QString& path) {
+    Connection connection(path);
+    try {
+        SchemaUpgrade::UpgradeSchema(connection);
+    } catch (const AppError& error) {
+        throw AppError(QStringLiteral("The database file '%1' could not be brought up to date: %2")
+                           .arg(path, error.message()),
+                       error.number());
+    }
+    return connection;
+}
+
+} // namespace
+
+clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view)
+    : mConnection(openDatabase(DatabasePath(programFolder))), mView(view) {}
+
+clsDatabase::~clsDatabase() = default;
+
+QString clsDatabase::DatabasePath(const QString& programFolder) {
+    return QDir(programFolder).filePath(QStringLiteral("db/otw.mdb"));
+}
+
+void clsDatabase::Execute(const QString& CommandText, const QList<Variant>& params) {
+    mConnection.execute(CommandText, params);
+}
+
+void clsDatabase::Fill(Recordset& dataTable, const QString& selectQuery, bool ReadOnly,
+                       const QList<Variant>& params) {
+    if (ReadOnly)
+        dataTable.Open(selectQuery, mConnection, Recordset::CursorType::ForwardOnly,
+                       Recordset::LockType::ReadOnly, params);
+    else
+        dataTable.Open(selectQuery, mConnection, Recordset::CursorType::Keyset,
+                       Recordset::LockType::Optimistic, params);
+}
+
+QString clsDatabase::ToSqlString(const QString& plainString) {
+    return QString(plainString).replace(u'\'', QStringLiteral("''"));
+}
+
+QString clsDatabase::TruncateString(const QString& Text, int length) {
+    qsizetype start = 0;
+    while (start < Text.size() && Text.at(start) == u' ')
+        ++start;
+    QString cut = Text.mid(start, qMax(0, length));
+    qsizetype end = cut.size();
+    while (end > 0 && cut.at(end - 1) == u' ')
+        --end;
+    cut.truncate(end);
+    return cut;
+}
+
+qint32 clsDatabase::GetNextSequence() {
+    Recordset rs;
+    Fill(rs, QStringLiteral("SELECT MAX( Sequence ) AS NextSequence FROM Trans"), true);
+    const Variant last = rs.Value(QStringLiteral("NextSequence"));
+    const qint32 next = last.isNull() ? 1 : Variant(last.toInt64() + 1).toLong();
+    rs.Close();
+    return next;
+}
+
+bool clsDatabase::CanFind(Recordset& rs, const QString& criteria) {
+    if (rs.IsBOF() && rs.IsEOF())
+        return false;
+    rs.MoveFirst();
+    return rs.Find(criteria);
+}
+
+bool clsDatabase::RowExists(const QString& table, const QString& Filter) {
+    Recordset rs;
+    Fill(rs,
+         QStringLiteral("SELECT COUNT( 1 ) AS [Count] FROM ") + table + QStringLiteral(" WHERE ") +
+             Filter,
+         true);
+    const bool exists = rs.Value(QStringLiteral("Count")).toInt64() > 0;
+    rs.Close();
+    return exists;
+}

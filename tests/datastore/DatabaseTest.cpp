@@ -1,0 +1,279 @@
+#include "DataFixture.h"
+#include "TestMain.h"
+#include "clsDatabase.h"
+
+#include <sqlite3.h>
+
+class DatabaseTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> mFolder;
+    FixedViewState mView;
+    std::unique_ptr<clsDatabase> mDb;
+
+    QStringList fieldNames(Recordset& rs) {
+        QStringList names;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            names << rs.FieldName(i);
+        return names;
+    }
+
+private slots:
+    void init() {
+        mFolder = std::make_unique<ProgramFolder>();
+        mFolder->createCurrent();
+        mView = FixedViewState();
+        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        mDb->connection().executeScript(QStringLiteral(R"sql(
+INSERT INTO Account (AccountID, Description, Type, OpeningBalance, CurrentBalance) VALUES
+  ('O''Neil-1', 'Savings', 'Bank', 1000000, 250000),
+  ('2', 'Wallet', 'Cash', 0, 0),
+  ('3', 'Brokerage', 'Investment', 0, 0),
+  ('4', 'Mortgage', 'Loan', 0, 0);
+INSERT INTO Trans (Sequence, SubSequence, AccountID, PostDate, Description, Amount, Category, PayeeName, Year, Period)
+  VALUES (5, 0, 'O''Neil-1', '2006-03-01', 'Early', -100000, 'Food', 'a', 2006, 3),
+         (7, 0, 'O''Neil-1', '2006-03-09', 'Late', 350000, 'Pay', 'b', 2006, 3),
+         (6, 0, 'O''Neil-1', '2006-03-09', 'Same day', 1, 'Food', 'c', 2006, 3),
+         (6, 1, 'O''Neil-1', '2006-03-09', 'Same day (split #1)', 2, 'Food', 'c', 2006, 3),
+         (8, 0, 'O''Neil-1', '2006-04-01', 'April', 1, 'Food', 'd', 2006, 4),
+         (9, 0, '2', '2006-03-01', 'Other account', 1, 'Food', 'e', 2006, 3);
+INSERT INTO Budget (Year, Period, Category, CategoryGroup, Amount) VALUES
+  (2006, 3, 'Rent', 'Home', 5000000), (2006, 3, 'Food', 'Living', 1000000),
+  (2006, 3, 'Fuel', 'Car', 0), (2006, 4, 'Food', 'Living', 1000000);
+INSERT INTO Investment (AccountID, StockSymbol, PurchaseDate, Quantity, Total) VALUES
+  ('3', 'LATE', '2005-01-01', 1.5, 10000), ('3', 'EARLY', '2001-01-01', 2, 20000);
+INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRate) VALUES
+  ('4', 'House', 1000000000, 10000000, 5.25), ('4', 'Car', 100000000, 0, 3.5);
+)sql"));
+    }
+    void cleanup() {
+        mDb.reset();
+        mFolder.reset();
+    }
+
+    void viewQueries_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("accountType");
+        QTest::addColumn<QString>("accountID");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("firstColumn");
+        QTest::newRow("net worth") << 1 << ""
+                                   << "" << QStringList{"Description",    "Type",       "AccountID",
+                                                        "OpeningBalance", "TotBalance", "Sequence"}
+                                   << QStringList{"Savings", "Wallet", "Brokerage", "Mortgage"};
+        QTest::newRow("budget of March")
+            << 2 << ""
+            << ""
+            << QStringList{"Category", "Amount", "Sequence", "Year", "Period", "CategoryGroup"}
+            << QStringList{"Fuel", "Rent", "Food"};
+        QTest::newRow("accounts of one type")
+            << 3 << "Bank"
+            << "" << QStringList{"Description", "AccountID", "OpeningBalance",
+                                 "TotBalance",  "Sequence",  "Type"}
+            << QStringList{"Savings"};
+        QTest::newRow("register of an account with an apostrophe")
+            << 4 << "Bank"
+            << "O'Neil-1" << QStringList{"PostDate", "Description", "Amount",    "CheckID",
+                                         "Category", "Notes",       "AccountID", "Year",
+                                         "Period",   "FITID",       "Sequence",  "SubSequence"}
+            << QStringList{"2006-03-09", "2006-03-09", "2006-03-09", "2006-03-01"};
+        QTest::newRow("investments by purchase date")
+            << 5 << ""
+            << "3"
+            << QStringList{"StockSymbol", "StockName", "PurchaseDate", "Quantity", "PurchasePrice",
+                           "LastPrice",   "Total",     "AccountID",    "Sequence"}
+            << QStringList{"EARLY", "LATE"};
+        QTest::newRow("loans by description")
+            << 6 << ""
+            << "4" << QStringList{"Description",  "OriginalAmount", "PaidAmount",
+                                  "InterestRate", "AccountID",      "Sequence"}
+            << QStringList{"Car", "House"};
+    }
+    void viewQueries() {
+        QFETCH(int, view);
+        QFETCH(QString, accountType);
+        QFETCH(QString, accountID);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, firstColumn);
+        mView.view = view;
+        mView.accountType = accountType;
+        mView.accountID = accountID;
+        Recordset& rs = mDb->GetRows();
+        QCOMPARE(fieldNames(rs), fields);
+        QStringList values;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            values << rs.Value(0).toText();
+        QCOMPARE(values, firstColumn);
+    }
+
+    void registerOrdersNewestFirstWithSplitPartsTogether() {
+        mView.view = 4;
+        mView.accountID = QStringLiteral("O'Neil-1");
+        Recordset& rs = mDb->GetRows();
+        QStringList order;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            order << rs.Value("Sequence").toText() + u'.' + rs.Value("SubSequence").toText();
+        QCOMPARE(order, QStringList({"7.0", "6.0", "6.1", "5.0"}));
+    }
+
+    void registerQueryText() {
+        mView.view = 4;
+        mView.accountID = QStringLiteral("123");
+        QCOMPARE(
+            clsDatabase::ViewQuery(mView),
+            QString("SELECT PostDate, Description, Amount, CheckID, Category, PayeeName AS Notes, "
+                    "AccountID, Year, Period, FITID, Sequence, SubSequence FROM Trans WHERE "
+                    "AccountID = '123' AND Period = 3 AND Year = 2006 ORDER BY PostDate DESC, "
+                    "Sequence DESC, SubSequence"));
+    }
+
+    void netWorthBalanceIsAnAmount() {
+        mView.view = 1;
+        Recordset& rs = mDb->GetRows();
+        QCOMPARE(rs.Value("TotBalance"), Variant(*Currency::fromPlainText("125")));
+    }
+
+    void emptyBudgetMonthGivesAnOpenEmptySet() {
+        mView.view = 2;
+        mView.period = 7;
+        Recordset& rs = mDb->GetRows();
+        QVERIFY(rs.IsOpen());
+        QVERIFY(rs.IsEOF() && rs.IsBOF());
+    }
+
+    void getRowsTwiceKeepsOneOpenSet() {
+        mView.view = 1;
+        Recordset& first = mDb->GetRows();
+        mView.view = 2;
+        Recordset& second = mDb->GetRows();
+        QCOMPARE(&first, &second);
+        QVERIFY(second.IsOpen());
+        QCOMPARE(second.FieldName(5), QString("CategoryGroup"));
+        int busy = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(mDb->connection().handle(), nullptr); s;
+             s = sqlite3_next_stmt(mDb->connection().handle(), s))
+            busy += sqlite3_stmt_busy(s);
+        QCOMPARE(busy, 0);
+    }
+
+    void viewZeroHasNoRows() {
+        mView.view = 0;
+        QVERIFY(!mDb->GetRows().IsOpen());
+    }
+
+    void canFind() {
+        Recordset empty;
+        mDb->Fill(empty, QStringLiteral("SELECT * FROM Budget WHERE Year = 1999"), false);
+        QVERIFY(!mDb->CanFind(empty, QStringLiteral("Category = 'Food'")));
+
+        Recordset rs;
+        mDb->Fill(rs,
+                  QStringLiteral("SELECT * FROM Budget WHERE Year = 2006 AND Period = 3 "
+                                 "ORDER BY Sequence"),
+                  false);
+        rs.MoveLast();
+        QVERIFY(mDb->CanFind(rs, QStringLiteral("Category = 'Fuel'"))); // the last row
+        QCOMPARE(rs.Value("Category"), Variant(u"Fuel"));
+        QVERIFY(mDb->CanFind(rs, QStringLiteral("Category = 'Rent'"))); // from the first row again
+        QCOMPARE(rs.AbsolutePosition(), 0);
+        QVERIFY(!mDb->CanFind(rs, QStringLiteral("Category = 'Travel'")));
+        QVERIFY(rs.IsEOF());
+    }
+
+    void getNextSequence() {
+        QCOMPARE(mDb->GetNextSequence(), 10);
+        mDb->Execute(QStringLiteral("DELETE FROM Trans"));
+        QCOMPARE(mDb->GetNextSequence(), 1);
+        mDb->Execute(QStringLiteral("INSERT INTO Trans (Sequence) VALUES (3), (41)"));
+        QCOMPARE(mDb->GetNextSequence(), 42);
+    }
+
+    void rowExists() {
+        QVERIFY(!mDb->RowExists(QStringLiteral("Account"), QStringLiteral("AccountID = 'none'")));
+        QVERIFY(mDb->RowExists(QStringLiteral("Trans"), QStringLiteral("Category = 'Food'")));
+        QVERIFY(mDb->RowExists(QStringLiteral("Account"),
+                               "AccountID = '" + clsDatabase::ToSqlString("O'Neil-1") + "'"));
+    }
+
+    void executeMatchingNothingChangesNothing() {
+        mDb->Execute(QStringLiteral("UPDATE Trans SET Category = 'x' WHERE Sequence = 999"));
+        QVERIFY(!mDb->RowExists(QStringLiteral("Trans"), QStringLiteral("Category = 'x'")));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 mDb->Execute(QStringLiteral("UPDATE Nowhere SET x = 1")));
+    }
+
+    void toSqlString_data() {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("two apostrophes") << "O'Brien's"
+                                         << "O''Brien''s";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("none") << "Food"
+                              << "Food";
+        QTest::newRow("adjacent") << "''"
+                                  << "''''";
+    }
+    void toSqlString() {
+        QFETCH(QString, plain);
+        QFETCH(QString, quoted);
+        QCOMPARE(clsDatabase::ToSqlString(plain), quoted);
+    }
+
+    void truncateString_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("blanks cut on both sides") << "  Groceries  and more" << 11 << "Groceries";
+        QTest::newRow("shorter text is trimmed") << "  Rent  " << 50 << "Rent";
+        QTest::newRow("length zero") << "Rent" << 0 << "";
+        QTest::newRow("cut inside a word") << "Supermarket" << 5 << "Super";
+    }
+    void truncateString() {
+        QFETCH(QString, text);
+        QFETCH(int, length);
+        QFETCH(QString, result);
+        QCOMPARE(clsDatabase::TruncateString(text, length), result);
+    }
+
+    void changedAccountNumberCarriesItsRows() {
+        mDb->Execute(QStringLiteral("UPDATE Account SET AccountID = '44' WHERE AccountID = '4'"));
+        QVERIFY(!mDb->RowExists(QStringLiteral("Loan"), QStringLiteral("AccountID = '4'")));
+        QVERIFY(mDb->RowExists(QStringLiteral("Loan"), QStringLiteral("AccountID = '44'")));
+    }
+
+    void accountNumbersAreUnique() {
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, mDb->Execute(QStringLiteral("INSERT INTO Account (AccountID) VALUES ('2')")));
+    }
+
+    void missingFileIsAnErrorNamingIt() {
+        ProgramFolder empty;
+        try {
+            clsDatabase db(empty.path(), mView);
+            QFAIL("opened a missing file");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().contains(empty.databasePath()), qPrintable(error.message()));
+        }
+        QVERIFY(!QFile::exists(empty.databasePath()));
+    }
+
+    void otherFileIsAnErrorNamingIt() {
+        ProgramFolder folder;
+        QFile file(folder.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("This is not a database, it is a letter to the bank.\n");
+        file.close();
+        const QByteArray before = folder.databaseBytes();
+        try {
+            clsDatabase db(folder.path(), mView);
+            QFAIL("opened a text file");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().contains(folder.databasePath()), qPrintable(error.message()));
+        }
+        QCOMPARE(folder.databaseBytes(), before);
+    }
+};
+
+OTW_TEST(DatabaseTest)
+#include "DatabaseTest.moc"

@@ -1,0 +1,133 @@
+#include "SchemaUpgrade.h"
+#include "DataFixture.h"
+#include "Statement.h"
+#include "TestMain.h"
+#include "clsDatabase.h"
+
+class SchemaUpgradeTest : public QObject {
+    Q_OBJECT
+
+    FixedViewState mView;
+
+    static QStringList column(Connection& db, const QString& sql) {
+        Statement statement(db, sql);
+        QStringList values;
+        while (statement.step())
+            values << statement.value(0, FieldType::Unknown).toText();
+        return values;
+    }
+
+    static QString tableSql(Connection& db, const QString& table) {
+        return column(db, "SELECT sql FROM sqlite_master WHERE name = '" + table + "'").value(0);
+    }
+
+private slots:
+    void upgrade_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("versionBefore");
+        QTest::addColumn<bool>("loanRebuilt");
+        QTest::newRow("version 0") << "db/schema_v0.sql" << 0 << true;
+        QTest::newRow("version 1") << "db/schema_v1.sql" << 1 << false;
+    }
+    void upgrade() {
+        QFETCH(QString, fixture);
+        QFETCH(int, versionBefore);
+        QFETCH(bool, loanRebuilt);
+        ProgramFolder folder;
+        folder.createFromScript(fixture);
+        QString loanBefore;
+        {
+            Connection db(folder.databasePath());
+            loanBefore = tableSql(db, "Loan");
+            if (versionBefore > 0)
+                QCOMPARE(SchemaUpgrade::GetSchemaVersion(db), versionBefore);
+        }
+        {
+            clsDatabase database(folder.path(), mView);
+            Connection& db = database.connection();
+            QCOMPARE(SchemaUpgrade::GetSchemaVersion(db), 2);
+            QCOMPARE(column(db, "SELECT name FROM pragma_table_info('_SchemaVersion')"),
+                     QStringList{"2"});
+            QCOMPARE(db.columnType("Loan", "InterestRate"), FieldType::Single);
+            QCOMPARE(tableSql(db, "Loan") != loanBefore, loanRebuilt);
+            // Rows, their numbers and their rates as singles survive.
+            QCOMPARE(column(db, "SELECT Sequence || ':' || Description || ':' || OriginalAmount "
+                                "FROM Loan ORDER BY Sequence"),
+                     QStringList({"7:House:1500000000", "9:Car:200000000"}));
+            QCOMPARE(
+                column(db, "SELECT InterestRate FROM Loan ORDER BY Sequence"),
+                QStringList(
+                    {QString::number(double(5.1f), 'g', QLocale::FloatingPointShortest), "3.125"}));
+            QCOMPARE(column(db, "SELECT BudgetInclude FROM Account"), QStringList({"1", "1"}));
+            database.Execute(
+                "INSERT INTO Account (AccountID, Description, Type) VALUES ('300', 'New', 'Cash')");
+            QCOMPARE(column(db, "SELECT BudgetInclude FROM Account WHERE AccountID = '300'"),
+                     QStringList{"1"});
+            database.Execute("INSERT INTO Loan (AccountID) VALUES ('200')");
+            QCOMPARE(column(db, "SELECT MAX(Sequence) FROM Loan"), QStringList{"10"});
+            QVERIFY(!column(db, "SELECT name FROM sqlite_master WHERE name = 'TransByAccountMonth'")
+                         .isEmpty());
+        }
+        // A second start finds version 2 and changes nothing.
+        const QByteArray upgraded = folder.databaseBytes();
+        { clsDatabase again(folder.path(), mView); }
+        QCOMPARE(folder.databaseBytes(), upgraded);
+    }
+
+    void currentVersionIsLeftAlone() {
+        ProgramFolder folder;
+        folder.createCurrent();
+        const QByteArray before = folder.databaseBytes();
+        { clsDatabase database(folder.path(), mView); }
+        QCOMPARE(folder.databaseBytes(), before);
+    }
+
+    // A step that fails leaves the whole file as it was, old version column included.
+    void failedUpgradeLeavesTheFileUnchanged_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("version 0") << "db/schema_v0.sql";
+        QTest::newRow("version 1") << "db/schema_v1.sql";
+    }
+    void failedUpgradeLeavesTheFileUnchanged() {
+        QFETCH(QString, fixture);
+        ProgramFolder folder;
+        folder.createFromScript(fixture);
+        {
+            Connection db(folder.databasePath());
+            db.execute("ALTER TABLE Account ADD COLUMN BudgetInclude YESNO");
+        }
+        const QByteArray before = folder.databaseBytes();
+        QVERIFY_THROWS_EXCEPTION(AppError, clsDatabase(folder.path(), mView));
+        QCOMPARE(folder.databaseBytes(), before);
+        QVERIFY(!QFile::exists(folder.databasePath() + "-journal"));
+    }
+
+    void versionThatIsNoNumberReachesTheCaller() {
+        ProgramFolder folder;
+        folder.createCurrent();
+        {
+            Connection db(folder.databasePath());
+            db.execute("DROP TABLE _SchemaVersion");
+            db.execute("CREATE TABLE _SchemaVersion (abc LONG)");
+        }
+        try {
+            clsDatabase database(folder.path(), mView);
+            QFAIL("opened a file with an unreadable version");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().contains("'abc'"), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(folder.databasePath()), qPrintable(error.message()));
+        }
+    }
+
+    void emptyFileIsRefused() {
+        ProgramFolder folder;
+        QFile file(folder.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY_THROWS_EXCEPTION(AppError, clsDatabase(folder.path(), mView));
+        QCOMPARE(QFileInfo(folder.databasePath()).size(), 0);
+    }
+};
+
+OTW_TEST(SchemaUpgradeTest)
+#include "SchemaUpgradeTest.moc"
