@@ -21,8 +21,8 @@ Connection openDatabase(const QString& path) {
 
 } // namespace
 
-clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view)
-    : mConnection(openDatabase(DatabasePath(programFolder))), mView(view) {}
+clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view, CurrentRow* grid)
+    : mConnection(openDatabase(DatabasePath(programFolder))), mView(view), mGrid(grid) {}
 
 clsDatabase::~clsDatabase() = default;
 

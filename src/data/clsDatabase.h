@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class CurrentRow;
 class ViewState;
 
 // The one data store: the connection to the database file and the row set behind the grid.
@@ -14,7 +15,8 @@ class clsDatabase {
 public:
     // Opens "db/otw.mdb" below the program's folder and brings its schema up to date.
     // Throws AppError with a message naming the file when it is missing or unusable.
-    clsDatabase(const QString& programFolder, const ViewState& view);
+    // The grid's current row is what row validation, deletion and moves work on.
+    clsDatabase(const QString& programFolder, const ViewState& view, CurrentRow* grid = nullptr);
     ~clsDatabase();
     clsDatabase(const clsDatabase&) = delete;
     clsDatabase& operator=(const clsDatabase&) = delete;
@@ -44,4 +46,5 @@ private:
     Connection mConnection;
     Recordset mRecordset; // declared after the connection, so released before it
     const ViewState& mView;
+    CurrentRow* mGrid;
 };
