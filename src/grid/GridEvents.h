@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Variant.h"
+
+#include <QString>
+
+// The events of the grid, raised synchronously on the hosting window. Out arguments are
+// references that the grid reads back after the handler returns.
+class GridEvents {
+public:
+    virtual ~GridEvents() = default;
+
+    virtual void AfterDelete() {}
+    virtual void AfterEdit(qint32 /*RowKey*/, qint32 /*ColIndex*/) {}
+    virtual void AfterUpdate() {}
+    virtual void BeforeDelete(bool& /*CancelDelete*/) {}
+    virtual void BeforeEdit(qint32 /*RowKey*/, qint32 /*ColIndex*/, qint16 /*KeyASCII*/,
+                            bool& /*Cancel*/) {}
+    virtual void BeforeUpdate(bool& /*CancelUpdate*/) {}
+    virtual void FetchColumnData(qint32 /*RowKey*/, qint32 /*ColIndex*/,
+                                 const Variant& /*RowBookmark*/, Variant& /*Value*/) {}
+    virtual void RowColChange(qint32 /*LastRowKey*/, qint32 /*LastColIndex*/) {}
+    virtual void FetchCellTip(qint32 /*RowKey*/, qint32 /*ColIndex*/, qint32 /*CellKind*/,
+                              QString& /*CellTipText*/) {}
+    virtual void FetchGroupFooterText(qint16 /*GroupIndex*/, qint32 /*RowKey*/, QString& /*Text*/) {}
+
+    // The grid received the keyboard focus.
+    virtual void GotFocus() {}
+    // The focus is about to leave the grid; Cancel keeps it there.
+    virtual void Validate(bool& /*Cancel*/) {}
+};
