@@ -209,21 +209,29 @@ qint64 Connection::lastInsertRowid() const {
     return sqlite3_last_insert_rowid(mDb);
 }
 
-Transaction::Transaction(Connection& connection) : mConnection(connection) {
-    mConnection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+Transaction::Transaction(Connection& connection)
+    : mConnection(connection), mNested(sqlite3_get_autocommit(connection.handle()) == 0) {
+    // Inside an open transaction a savepoint gives the same all-or-nothing step.
+    mConnection.execute(mNested ? QStringLiteral("SAVEPOINT otw_step")
+                                : QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 Transaction::~Transaction() {
-    if (!mDone) {
-        try {
+    if (mDone)
+        return;
+    try {
+        if (mNested) {
+            mConnection.execute(QStringLiteral("ROLLBACK TO otw_step"));
+            mConnection.execute(QStringLiteral("RELEASE otw_step"));
+        } else {
             mConnection.execute(QStringLiteral("ROLLBACK"));
-        } catch (const AppError&) {
-            // The engine may have rolled back by itself already.
         }
+    } catch (const AppError&) {
+        // The engine may have rolled back by itself already.
     }
 }
 
 void Transaction::commit() {
-    mConnection.execute(QStringLiteral("COMMIT"));
+    mConnection.execute(mNested ? QStringLiteral("RELEASE otw_step") : QStringLiteral("COMMIT"));
     mDone = true;
 }

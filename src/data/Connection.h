@@ -57,7 +57,8 @@ private:
     int mColumnTypesVersion = -1;
 };
 
-// Groups statements into one transaction; rolls back unless committed.
+// Groups statements into one transaction, or a savepoint inside an open one; rolls back
+// unless committed.
 class Transaction {
 public:
     explicit Transaction(Connection& connection);
@@ -68,5 +69,6 @@ public:
 
 private:
     Connection& mConnection;
+    bool mNested;
     bool mDone = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Connection.h"
+#include "Currency.h"
 #include "Recordset.h"
 #include "Variant.h"
 
@@ -38,11 +39,34 @@ public:
     bool CanFind(Recordset& rs, const QString& criteria);
     bool RowExists(const QString& table, const QString& Filter);
 
+    // Adds the month's budget row for a category unless it has one; an existing row stays.
+    void CreateBudgetEntry(const QString& sCategory, qint32 Year, qint32 Period,
+                           const QString& CategoryGroup, Currency Amount);
+    // Makes the target month's budget a copy of the source month's, in one transaction.
+    void CopyBudget(qint32 iFromYear, qint32 iFromPeriod, qint32 iToYear, qint32 iToPeriod);
+    // Moves one transaction row a month forward (Increment 1) or back (anything else).
+    void MoveMonth(qint32 Sequence, qint32 SubSequence, qint32 Increment);
+
+    // Checks and completes the grid's current row before it is stored; on refusal names
+    // the column and the message to show.
+    bool ValidRow(int& columnID, QString& errorMessage);
+    // What deleting the grid's current row implies elsewhere; always true.
+    bool DeleteRow(bool NoActualDelete);
+
+    // Recomputes an account's stored balance from its rows. -1 and an empty account mean
+    // the current view and account, and are replaced by them.
+    void UpdateBalance(qint32& MyView, QString& MyAccount);
+    // The one or two totals of the current view; a total the view has not is left as it was.
+    void CalcTotals(Currency& Total1, Currency& Total2);
+
     Connection& connection() { return mConnection; }
     Recordset& recordset() { return mRecordset; }
     const ViewState& view() const { return mView; }
 
 private:
+    // The grid's current row; throws when the data store was made without a grid.
+    CurrentRow& currentRow() const;
+
     Connection mConnection;
     Recordset mRecordset; // declared after the connection, so released before it
     const ViewState& mView;

@@ -242,6 +242,22 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
         QVERIFY(mDb->RowExists(QStringLiteral("Loan"), QStringLiteral("AccountID = '44'")));
     }
 
+    void stepInsideATransactionRollsBackAlone() {
+        Connection& db = mDb->connection();
+        {
+            Transaction outer(db);
+            db.execute("UPDATE Account SET Description = 'kept' WHERE AccountID = '2'");
+            {
+                Transaction inner(db);
+                db.execute("UPDATE Account SET Description = 'undone' WHERE AccountID = '3'");
+            }
+            outer.commit();
+        }
+        QVERIFY(mDb->RowExists("Account", "Description = 'kept'"));
+        QVERIFY(!mDb->RowExists("Account", "Description = 'undone'"));
+        QVERIFY(mDb->RowExists("Account", "Description = 'Brokerage'"));
+    }
+
     void accountNumbersAreUnique() {
         QVERIFY_THROWS_EXCEPTION(
             AppError, mDb->Execute(QStringLiteral("INSERT INTO Account (AccountID) VALUES ('2')")));

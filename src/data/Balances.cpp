@@ -1,0 +1,114 @@
+#include "ViewState.h"
+#include "clsDatabase.h"
+
+namespace {
+
+// A sum read from the database, or 0 when there was nothing to sum.
+Currency amountOrZero(const Variant& value) {
+    return value.isNull() ? Currency() : value.toCurrency();
+}
+
+} // namespace
+
+void clsDatabase::UpdateBalance(qint32& MyView, QString& MyAccount) {
+    if (MyView == -1)
+        MyView = mView.View();
+    if (MyAccount.isEmpty())
+        MyAccount = mView.AccountID();
+    QString sql;
+    switch (MyView) {
+    case 4:
+        sql = QStringLiteral("SELECT SUM( Amount ) AS TotAmount FROM Trans");
+        break;
+    case 5:
+        sql = QStringLiteral("SELECT sum( Total ) AS TotAmount FROM Investment");
+        break;
+    case 6:
+        sql = QStringLiteral("SELECT sum( OriginalAmount - PaidAmount ) AS TotAmount FROM Loan");
+        break;
+    default:
+        return;
+    }
+    const QString account = ToSqlString(MyAccount);
+    sql += QStringLiteral(" WHERE AccountID = '") + account + u'\'';
+    Recordset sum;
+    Fill(sum, sql, true);
+    const Currency total = amountOrZero(sum.Value(QStringLiteral("TotAmount")));
+    sum.Close();
+
+    Recordset balance;
+    balance.Open(QStringLiteral("SELECT CurrentBalance") + QStringLiteral(" FROM Account") +
+                     QStringLiteral(" WHERE AccountID = '") + account + u'\'',
+                 mConnection, Recordset::CursorType::Keyset, Recordset::LockType::Pessimistic);
+    balance.SetValue(QStringLiteral("CurrentBalance"), total);
+    balance.Update();
+    balance.Close();
+}
+
+void clsDatabase::CalcTotals(Currency& Total1, Currency& Total2) {
+    Recordset rs;
+    auto open = [this, &rs](const QString& sql) {
+        if (rs.IsOpen())
+            rs.Close();
+        Fill(rs, sql, true);
+    };
+    const QString year = QString::number(mView.Year());
+    const QString period = QString::number(mView.Period());
+    switch (mView.View()) {
+    case 1:
+    case 3: {
+        QString sql =
+            QStringLiteral("SELECT SUM( OpeningBalance ) AS TotOpn, SUM( CurrentBalance ) "
+                           "AS TotCur FROM Account");
+        if (mView.View() == 3)
+            sql += QStringLiteral(" WHERE Type = '") + ToSqlString(mView.AccountType()) + u'\'';
+        open(sql);
+        const Variant opening = rs.Value(QStringLiteral("TotOpn"));
+        const Variant current = rs.Value(QStringLiteral("TotCur"));
+        Total1 = amountOrZero(opening);
+        Total2 = opening.isNull() || current.isNull() ? Currency()
+                                                      : opening.toCurrency() + current.toCurrency();
+        break;
+    }
+    case 2:
+        open(QStringLiteral("SELECT SUM( Amount ) AS TotAmount FROM Budget") +
+             QStringLiteral(" WHERE Year = ") + year + QStringLiteral(" AND Period = ") + period);
+        Total1 = amountOrZero(rs.Value(QStringLiteral("TotAmount")));
+        open(QStringLiteral("SELECT SUM( Amount ) AS TotAmount") +
+             QStringLiteral(
+                 " FROM Account INNER JOIN Trans ON Account.AccountID = Trans.AccountID") +
+             QStringLiteral(" WHERE Account.BudgetInclude = TRUE") +
+             QStringLiteral(" AND Year = ") + year + QStringLiteral(" AND Period = ") + period);
+        Total2 = amountOrZero(rs.Value(QStringLiteral("TotAmount")));
+        break;
+    case 4: {
+        const QString account = ToSqlString(mView.AccountID());
+        open(QStringLiteral("SELECT OpeningBalance") + QStringLiteral(" FROM Account") +
+             QStringLiteral(" WHERE AccountID = '") + account + u'\'');
+        // A missing account or opening balance counts as 0.
+        const Currency opening =
+            rs.IsEOF() ? Currency() : amountOrZero(rs.Value(QStringLiteral("OpeningBalance")));
+        open(QStringLiteral("SELECT SUM( Amount ) AS TotAmount") + QStringLiteral(" FROM Trans") +
+             QStringLiteral(" WHERE AccountID = '") + account + u'\'' +
+             QStringLiteral(" AND ( Year < ") + year + QStringLiteral(" OR ( Year = ") + year +
+             QStringLiteral(" AND Period <= ") + period + QStringLiteral(") )"));
+        const Variant sum = rs.Value(QStringLiteral("TotAmount"));
+        Total1 = sum.isNull() ? Currency() : sum.toCurrency() + opening;
+        break;
+    }
+    case 5:
+        open(
+            QStringLiteral("SELECT sum( Total ) AS TotAmount FROM Investment WHERE AccountID = '") +
+            ToSqlString(mView.AccountID()) + u'\'');
+        Total1 = amountOrZero(rs.Value(QStringLiteral("TotAmount")));
+        break;
+    case 6:
+        open(QStringLiteral("SELECT SUM( OriginalAmount - PaidAmount ) AS TotAmount FROM Loan"));
+        Total1 = amountOrZero(rs.Value(QStringLiteral("TotAmount")));
+        break;
+    default:
+        break;
+    }
+    if (rs.IsOpen())
+        rs.Close();
+}
