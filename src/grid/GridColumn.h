@@ -12,7 +12,15 @@ class OVGrid;
 class GridColumn {
 public:
     // The grid's value kinds, by the codes the program uses.
-    enum DataType { Long = 3, Single = 4, Double = 5, Currency = 6, Date = 7, Text = 8, Boolean = 11 };
+    enum DataType {
+        Long = 3,
+        Single = 4,
+        Double = 5,
+        Currency = 6,
+        Date = 7,
+        Text = 8,
+        Boolean = 11
+    };
     // Kinds of drop-down: a closed list, or a list that also takes typed text.
     enum DropDownKind { NoDropDown = 0, ComboList = 3, ClosedList = 4 };
 

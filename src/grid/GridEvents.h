@@ -22,10 +22,14 @@ public:
     virtual void RowColChange(qint32 /*LastRowKey*/, qint32 /*LastColIndex*/) {}
     virtual void FetchCellTip(qint32 /*RowKey*/, qint32 /*ColIndex*/, qint32 /*CellKind*/,
                               QString& /*CellTipText*/) {}
-    virtual void FetchGroupFooterText(qint16 /*GroupIndex*/, qint32 /*RowKey*/, QString& /*Text*/) {}
+    virtual void FetchGroupFooterText(qint16 /*GroupIndex*/, qint32 /*RowKey*/, QString& /*Text*/) {
+    }
 
     // The grid received the keyboard focus.
     virtual void GotFocus() {}
     // The focus is about to leave the grid; Cancel keeps it there.
     virtual void Validate(bool& /*Cancel*/) {}
+    // An error of the data store while the grid handled the user's input; the action was
+    // abandoned.
+    virtual void Error(const QString& /*message*/) {}
 };

@@ -38,7 +38,7 @@ public:
     // Where a typed value that cannot be read is reported.
     void SetUiServices(UiServices* ui);
 
-    // The cells of the current row, columns numbered from 1.
+    // The cells of the current row, columns numbered from 1; a cell without a value is null.
     Variant ColumnValue(int columnID) const override;
     void SetColumnValue(int columnID, const Variant& value) override;
 
@@ -79,10 +79,12 @@ public:
 
     GridRow Current() const;
     GridRow RowAt(qint32 position) const;
+    // A row's key is its position at the time of the call.
     GridRow RowByKey(qint32 key) const;
     // Rows including the new-record row.
     qint32 RowCount() const;
 
+    // A cell is open, or about to open while BeforeEdit runs.
     bool Editing() const;
     void SetEditing(bool editing);
     // Makes a column current; ignored while a row is being stored.
@@ -103,6 +105,15 @@ public:
 
 private:
     class Private;
-    std::unique_ptr<Private> d;
     friend class GridColumn;
+    // The settings of a column that live in the view.
+    void columnChanged(int index);
+    double columnWidth(int index) const;
+    void setColumnWidth(int index, double twips);
+    double columnLeft(int index) const;
+    void setColumnHidden(int index, bool hidden);
+    int columnDisplayPosition(int index) const;
+    void setColumnDisplayPosition(int index, int position);
+
+    std::unique_ptr<Private> d;
 };

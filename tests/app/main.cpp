@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     return TestMain::runAll(argc, argv);
 }

@@ -1,0 +1,247 @@
+// The main window's handlers of the grid's events.
+#include "OVGrid.h"
+#include "Recordset.h"
+#include "UiServices.h"
+#include "frmController.h"
+
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+const QChar FieldSeparator(1);
+const QString CrLf = QStringLiteral("\r\n");
+} // namespace
+
+void frmController::BeforeEdit(qint32, qint32, qint16, bool&) {
+    if (mGlobals.View)
+        guarded([this] { mGlobals.View->EnableDisable(); });
+}
+
+void frmController::AfterEdit(qint32, qint32) {
+    if (mGlobals.View)
+        guarded([this] { mGlobals.View->EnableDisable(); });
+}
+
+void frmController::BeforeUpdate(bool& CancelUpdate) {
+    if (!mGlobals.View)
+        return;
+    bool failed = true;
+    guarded([&] {
+        storeCheck(CancelUpdate);
+        failed = false;
+    });
+    // A row that could not be checked is not stored.
+    if (failed)
+        CancelUpdate = true;
+}
+
+void frmController::storeCheck(bool& CancelUpdate) {
+    int columnID = 0;
+    QString errorMessage;
+    if (mGlobals.Database->ValidRow(columnID, errorMessage)) {
+        if (mGlobals.View->View() == 4) {
+            // A category typed for the first time is offered to the next rows.
+            GridColumn& categories = Grid->Column(5);
+            const QString category = Grid->ColumnValue(5).toText();
+            if (!category.isEmpty() && categories.FindValueItem(category) < 0)
+                categories.AddValueItem(category, category);
+        }
+        return;
+    }
+    mUi.MessageBox(errorMessage, UiServices::Icon::Critical);
+    // While the row is being stored the grid keeps its column; go there right after.
+    QTimer::singleShot(0, Grid, [grid = Grid, columnID] { grid->Col(columnID); });
+    CancelUpdate = true;
+}
+
+void frmController::AfterUpdate() {
+    if (mGlobals.View)
+        guarded([this] { afterStore(); });
+}
+
+void frmController::afterStore() {
+    qint32 view = -1;
+    QString account;
+    mGlobals.Database->UpdateBalance(view, account);
+    mGlobals.View->RefreshTotals();
+    if (view == 1 || view == 3) {
+        const qint32 position = selectedNodePosition();
+        mGlobals.View->BuildTree();
+        selectNodeAt(position);
+    }
+}
+
+void frmController::BeforeDelete(bool& CancelDelete) {
+    if (!mGlobals.View)
+        return;
+    bool failed = true;
+    guarded([&] {
+        deleteCheck(CancelDelete);
+        failed = false;
+    });
+    if (failed)
+        CancelDelete = true;
+}
+
+void frmController::deleteCheck(bool& CancelDelete) {
+    clsView& view = *mGlobals.View;
+    CancelDelete = !view.DeleteRow();
+    if (view.View() == 1 || view.View() == 3)
+        mDeletedNodeIndex = view.FindTreeNodeByTag(
+            QString::number(clsView::ViewFromAccountType(view.AccountType())) + FieldSeparator +
+            view.AccountID());
+    else
+        mDeletedNodeIndex = 0;
+}
+
+void frmController::AfterDelete() {
+    if (mGlobals.View)
+        guarded([this] { afterRemove(); });
+}
+
+void frmController::afterRemove() {
+    qint32 view = -1;
+    QString account;
+    mGlobals.Database->UpdateBalance(view, account);
+    mGlobals.View->RefreshTotals();
+    if (mDeletedNodeIndex <= 0)
+        return;
+    const qint32 before = selectedNodePosition();
+    const QList<QTreeWidgetItem*> nodes = mGlobals.View->TreeNodes();
+    if (mDeletedNodeIndex > nodes.size())
+        return;
+    QTreeWidgetItem* node = nodes.at(mDeletedNodeIndex - 1);
+    // The last account of a type takes the type's node with it.
+    if (node->parent() && node->parent()->childCount() == 1 && node->parent()->parent())
+        node = node->parent();
+    delete node;
+    if (selectedNodePosition() != before && TreeView->currentItem())
+        TreeView_NodeClick(TreeView->currentItem());
+}
+
+void frmController::RowColChange(qint32 LastRowKey, qint32) {
+    if (!mGlobals.View)
+        return;
+    guarded([this, LastRowKey] {
+        if (LastRowKey == 0 || Grid->RowByKey(LastRowKey).Position != Grid->Current().Position)
+            mGlobals.View->EnableDisable();
+    });
+}
+
+void frmController::FetchColumnData(qint32 RowKey, qint32 ColIndex, const Variant&,
+                                    Variant& Value) {
+    if (mGlobals.View)
+        guarded([&] { computedValue(RowKey, ColIndex, Value); });
+}
+
+void frmController::computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value) {
+    const clsView& view = *mGlobals.View;
+    const int row = Grid->RowByKey(RowKey).DataRow;
+    if (row < 0)
+        return;
+    if (view.View() == 2 && ColIndex == 7) {
+        Recordset rs;
+        mGlobals.Database->Fill(
+            rs,
+            QStringLiteral("SELECT SUM( Amount ) AS TotActual FROM Account INNER JOIN Trans ON "
+                           "Account.AccountID = Trans.AccountID WHERE Account.BudgetInclude = TRUE "
+                           "AND Year = ") +
+                QString::number(view.Year()) + QStringLiteral(" AND Period = ") +
+                QString::number(view.Period()) + QStringLiteral(" AND Category = '") +
+                clsDatabase::ToSqlString(Grid->DBArrayValue(row, 1).toText()) + u'\'',
+            true);
+        Value = rs.Value(QStringLiteral("TotActual"));
+        lastActual = Value.isNull() ? Currency() : Value.toCurrency();
+    } else if (view.View() == 2 && ColIndex == 8) {
+        const Variant budgeted = Grid->DBArrayValue(row, 2);
+        Value = lastActual - (budgeted.isNull() ? Currency() : budgeted.toCurrency());
+    } else if (view.View() == 6 && ColIndex == 7) {
+        const Variant original = Grid->DBArrayValue(row, 2);
+        const Variant paid = Grid->DBArrayValue(row, 3);
+        Value = original.isNull() || paid.isNull()
+                    ? Variant()
+                    : Variant(original.toCurrency() - paid.toCurrency());
+    }
+}
+
+void frmController::FetchCellTip(qint32 RowKey, qint32, qint32, QString& CellTipText) {
+    if (mGlobals.View)
+        guarded([&] { cellTip(RowKey, CellTipText); });
+}
+
+void frmController::cellTip(qint32 RowKey, QString& CellTipText) {
+    const clsView& view = *mGlobals.View;
+    const GridRow row = Grid->RowByKey(RowKey);
+    if (view.View() != 2 || row.Position == 1 || row.DataRow < 0)
+        return;
+    Recordset rs;
+    mGlobals.Database->Fill(
+        rs,
+        QStringLiteral(
+            "SELECT PostDate, Trans.Description, Amount FROM Account INNER JOIN Trans ON "
+            "Account.AccountID = Trans.AccountID WHERE Account.BudgetInclude = TRUE AND "
+            "Year = ") +
+            QString::number(view.Year()) + QStringLiteral(" AND Period = ") +
+            QString::number(view.Period()) + QStringLiteral(" AND Trans.Category = '") +
+            clsDatabase::ToSqlString(Grid->DBArrayValue(row.DataRow, 1).toText()) + u'\'',
+        false);
+    CellTipText = QStringLiteral("Number of transactions: ") + QString::number(rs.RecordCount());
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const Variant date = rs.Value(QStringLiteral("PostDate"));
+        const Variant amount = rs.Value(QStringLiteral("Amount"));
+        CellTipText +=
+            CrLf + CrLf + QStringLiteral("Date: ") +
+            (date.isNull() ? QString() : QLocale().toString(date.toDate(), QLocale::ShortFormat)) +
+            CrLf + QStringLiteral("Description: ") +
+            rs.Value(QStringLiteral("Description")).toText() + CrLf + QStringLiteral("Amount: ") +
+            (amount.isNull() ? QString() : amount.toCurrency().formatDollars());
+    }
+    rs.Close();
+}
+
+void frmController::FetchGroupFooterText(qint16, qint32 RowKey, QString& Text) {
+    if (mGlobals.View)
+        guarded([&] { groupFooter(RowKey, Text); });
+}
+
+void frmController::groupFooter(qint32 RowKey, QString& Text) {
+    const clsView& view = *mGlobals.View;
+    const QString group = clsDatabase::ToSqlString(Grid->GroupValue(RowKey).toText());
+    const QString year = QString::number(view.Year());
+    const QString period = QString::number(view.Period());
+    Text = QStringLiteral("Total (budgeted/actual): ");
+    Recordset rs;
+    mGlobals.Database->Fill(rs,
+                            QStringLiteral("SELECT SUM( Amount ) AS TotAmount FROM Budget") +
+                                QStringLiteral(" WHERE Year = ") + year +
+                                QStringLiteral(" AND Period = ") + period +
+                                QStringLiteral(" AND CategoryGroup = '") + group + u'\'',
+                            true);
+    const Variant budgeted = rs.Value(QStringLiteral("TotAmount"));
+    Text += (budgeted.isNull() ? Currency() : budgeted.toCurrency()).formatDollars();
+    rs.Close();
+    mGlobals.Database->Fill(
+        rs,
+        QStringLiteral("SELECT SUM( Trans.Amount ) AS TotAmount") +
+            QStringLiteral(" FROM Account INNER JOIN (Budget INNER JOIN Trans ON Budget.Category = "
+                           "Trans.Category AND Budget.Year = Trans.Year AND Budget.Period = "
+                           "Trans.Period) ON Account.AccountID = Trans.AccountID") +
+            QStringLiteral(" WHERE Account.BudgetInclude = TRUE") +
+            QStringLiteral(" AND Trans.Year = ") + year + QStringLiteral(" AND Trans.Period = ") +
+            period + QStringLiteral(" AND CategoryGroup = '") + group + u'\'',
+        true);
+    const Variant actual = rs.Value(QStringLiteral("TotAmount"));
+    Text += QStringLiteral(" / ") +
+            (actual.isNull() ? Currency() : actual.toCurrency()).formatDollars();
+    rs.Close();
+}
+
+qint32 frmController::selectedNodePosition() const {
+    return qint32(mGlobals.View->TreeNodes().indexOf(TreeView->currentItem())) + 1;
+}
+
+void frmController::selectNodeAt(qint32 position) {
+    const QList<QTreeWidgetItem*> nodes = mGlobals.View->TreeNodes();
+    if (position >= 1 && position <= nodes.size())
+        TreeView->setCurrentItem(nodes.at(position - 1));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "UiServices.h"
+
+class QWidget;
+
+// The real dialogs and desktop services.
+class QtUiServices : public UiServices {
+public:
+    explicit QtUiServices(QWidget* owner = nullptr) : mOwner(owner) {}
+    void SetOwner(QWidget* owner) { mOwner = owner; }
+
+    Answer MessageBox(const QString& text, Icon icon, Buttons buttons) override;
+    bool OpenUrl(const QString& address) override;
+    void SetBusy(bool busy) override;
+
+private:
+    QWidget* mOwner;
+};

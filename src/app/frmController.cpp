@@ -1,0 +1,466 @@
+#include "frmController.h"
+
+#include "AppError.h"
+#include "OVGrid.h"
+#include "UiServices.h"
+#include "UpDown.h"
+#include "clsIni.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <cmath>
+
+namespace {
+
+const QString Title = QStringLiteral("Orvane Tillwright");
+
+// Sizes of the window's design, in twips.
+constexpr int ToolbarHeight = 360;
+constexpr int StatusBarHeight = 300;
+constexpr int TreeLeft = 0;
+constexpr int TreeTop = 375;
+constexpr int TreeWidth = 2535;
+constexpr int GridLeft = 2595;
+constexpr int LabelLeft = 2595;
+constexpr int LabelWidth = 2055;
+constexpr int LabelHeight = 255;
+constexpr int TotalLeft = 4920;
+constexpr int Total2Left = 10440;
+constexpr int TotalWidth = 1335;
+constexpr int TotalHeight = 210;
+constexpr int ClientWidth = 11880;
+constexpr int ClientHeight = 6645;
+
+int roundHalfEven(double value) {
+    return int(std::nearbyint(value));
+}
+
+QLineEdit* totalBox(QWidget* parent, const QString& name) {
+    auto* box = new QLineEdit(QStringLiteral("0.00"), parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFrame(false);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
+    box->setPalette(palette);
+    return box;
+}
+
+} // namespace
+
+frmController::frmController(const QString& programFolder, UiServices& ui, Clock today)
+    : mProgramFolder(programFolder), mUi(ui), mToday(std::move(today)) {
+    setObjectName(QStringLiteral("frmController"));
+    setWindowTitle(QStringLiteral("Net Worth - ") + Title);
+    setWindowIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+    mClient = new QWidget(this);
+    mClient->setObjectName(QStringLiteral("client"));
+    mClient->installEventFilter(this);
+    setCentralWidget(mClient);
+    createMenus();
+    createClientControls();
+    createToolbar();
+    const double twips = 1440.0 / logicalDpiX();
+    resize(roundHalfEven(ClientWidth / twips),
+           roundHalfEven(ClientHeight / twips) + menuBar()->sizeHint().height());
+}
+
+frmController::~frmController() {
+    Unload();
+}
+
+void frmController::createMenus() {
+    auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                       const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    auto rule = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QLatin1String(name));
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuF_Import =
+        item(file, "mnuF_Import", QStringLiteral("&Import..."), QKeySequence(Qt::CTRL | Qt::Key_I));
+    mnuF_Export =
+        item(file, "mnuF_Export", QStringLiteral("&Export..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    rule(file, "mnuF_Rule");
+    mnuF_Print =
+        item(file, "mnuF_Print", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    rule(file, "mnuF_Rule2");
+    mnuF_Exit = item(file, "mnuF_Exit", QStringLiteral("E&xit"));
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuE_New =
+        item(edit, "mnuE_New", QStringLiteral("&New Record"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuE_Delete =
+        item(edit, "mnuE_Delete", QStringLiteral("&Delete Record"), QKeySequence(Qt::Key_Delete));
+    rule(edit, "mnuE_Separator1");
+    mnuE_Copy = item(edit, "mnuE_Copy", QStringLiteral("&Copy Budget From Previous Month"),
+                     QKeySequence(Qt::CTRL | Qt::Key_B));
+    rule(edit, "mnuE_Separator2");
+    mnuE_MovePrev = item(edit, "mnuE_MovePrev", QStringLiteral("Move To &Previous Month"));
+    mnuE_MoveNext = item(edit, "mnuE_MoveNext", QStringLiteral("Move To N&ext Month"));
+    mnuE_Split = item(edit, "mnuE_Split", QStringLiteral("&Split Transaction"),
+                      QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuT_UpdateQuotes = item(tools, "mnuT_UpdateQuotes", QStringLiteral("&Update Quotes"));
+    rule(tools, "mnuT_Rule");
+    mnuT_Options = item(tools, "mnuT_Options", QStringLiteral("&Options..."));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnuH_HelpTopics = item(help, "mnuH_HelpTopics", QStringLiteral("&Help Topics"));
+    rule(help, "mnuH_Rule");
+    mnuH_OnTheWeb = item(help, "mnuH_OnTheWeb", QStringLiteral("Orvane on the &Web"));
+    mnuH_OnlineTutorial = item(help, "mnuH_OnlineTutorial", QStringLiteral("&Online Tutorial"));
+    rule(help, "mnuH_Rule2");
+    mnuH_About = item(help, "mnuH_About", QStringLiteral("&About Orvane Tillwright"));
+
+    connect(mnuF_Exit, &QAction::triggered, this, &QWidget::close);
+    for (QAction* later :
+         {mnuF_Import, mnuF_Export, mnuF_Print, mnuE_New, mnuE_Delete, mnuE_Copy, mnuE_MovePrev,
+          mnuE_MoveNext, mnuE_Split, mnuT_UpdateQuotes, mnuT_Options, mnuH_HelpTopics,
+          mnuH_OnTheWeb, mnuH_OnlineTutorial, mnuH_About})
+        connect(later, &QAction::triggered, this, &frmController::notAvailableYet);
+}
+
+void frmController::createToolbar() {
+    Toolbar = new QToolBar(mClient);
+    Toolbar->setObjectName(QStringLiteral("Toolbar"));
+    Toolbar->setMovable(false);
+    Toolbar->setFloatable(false);
+    Toolbar->setIconSize(QSize(16, 16));
+    Toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    auto button = [this](const char* key, const QString& tip, QStyle::StandardPixmap image) {
+        QAction* action = Toolbar->addAction(style()->standardIcon(image), QString());
+        action->setObjectName(QLatin1String(key));
+        action->setToolTip(tip);
+        connect(action, &QAction::triggered, this,
+                [this, key] { Toolbar_ButtonClick(QLatin1String(key)); });
+        return action;
+    };
+    button("New", QStringLiteral("New"), QStyle::SP_FileIcon);
+    button("Delete", QStringLiteral("Delete"), QStyle::SP_TrashIcon);
+    Toolbar->addSeparator();
+    button("Link", QStringLiteral("Go to your bank's website"), QStyle::SP_DriveNetIcon);
+    Toolbar->addSeparator();
+    button("Back", QStringLiteral("Back"), QStyle::SP_ArrowBack);
+    button("Forward", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
+
+    const double twips = 1440.0 / logicalDpiX();
+    cmbPeriod = new QComboBox(Toolbar);
+    cmbPeriod->setObjectName(QStringLiteral("cmbPeriod"));
+    const QStringList months{"January", "February", "March",     "April",   "May",      "June",
+                             "July",    "August",   "September", "October", "November", "December"};
+    for (int i = 0; i < months.size(); ++i)
+        cmbPeriod->addItem(months.at(i), i + 1);
+    cmbPeriod->setCurrentIndex(-1);
+    cmbPeriod->setFixedWidth(roundHalfEven(1215 / twips));
+    Toolbar->addWidget(cmbPeriod);
+
+    txtYear = new QLineEdit(QStringLiteral("1900"), Toolbar);
+    txtYear->setObjectName(QStringLiteral("txtYear"));
+    txtYear->setReadOnly(true);
+    txtYear->setFixedWidth(roundHalfEven(495 / twips));
+    Toolbar->addWidget(txtYear);
+    upDown = new UpDown(txtYear, 1900, 3000, Toolbar);
+    upDown->setObjectName(QStringLiteral("upDown"));
+    upDown->setFixedSize(roundHalfEven(240 / twips), roundHalfEven(315 / twips));
+    Toolbar->addWidget(upDown);
+
+    connect(cmbPeriod, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { cmbPeriod_Click(); }); });
+    connect(txtYear, &QLineEdit::textChanged, this,
+            [this] { guarded([this] { txtYear_Change(); }); });
+}
+
+void frmController::createClientControls() {
+    TreeView = new QTreeWidget(mClient);
+    TreeView->setObjectName(QStringLiteral("TreeView"));
+    TreeView->setHeaderHidden(true);
+    TreeView->installEventFilter(this);
+    connect(TreeView, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* node) { guarded([this, node] { TreeView_NodeClick(node); }); });
+    connect(TreeView, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* node) { guarded([this, node] { TreeView_Collapse(node); }); });
+
+    Grid = new OVGrid(mClient);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->SetEventHandler(this);
+    Grid->SetUiServices(&mUi);
+
+    lblTotal = new QLabel(QStringLiteral("Totals:"), mClient);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    QFont bold = lblTotal->font();
+    bold.setBold(true);
+    lblTotal->setFont(bold);
+    txtTotal = totalBox(mClient, QStringLiteral("txtTotal"));
+    txtTotal2 = totalBox(mClient, QStringLiteral("txtTotal2"));
+    const double twips = 1440.0 / logicalDpiX();
+    txtTotal->setGeometry(roundHalfEven(TotalLeft / twips), 0, roundHalfEven(TotalWidth / twips),
+                          roundHalfEven(TotalHeight / twips));
+    txtTotal2->setGeometry(roundHalfEven(Total2Left / twips), 0, roundHalfEven(TotalWidth / twips),
+                           roundHalfEven(TotalHeight / twips));
+
+    StatusBar = new QStatusBar(mClient);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    statusText = new QLabel(QStringLiteral("Ready"), StatusBar);
+    statusText->setObjectName(QStringLiteral("statusText"));
+    auto* dateText = new QLabel(StatusBar);
+    dateText->setObjectName(QStringLiteral("statusDate"));
+    auto* timeText = new QLabel(StatusBar);
+    timeText->setObjectName(QStringLiteral("statusTime"));
+    StatusBar->addWidget(statusText, 1);
+    StatusBar->addPermanentWidget(dateText);
+    StatusBar->addPermanentWidget(timeText);
+    auto* clock = new QTimer(this);
+    auto tick = [dateText, timeText] {
+        const QDateTime now = QDateTime::currentDateTime();
+        dateText->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+        timeText->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    };
+    connect(clock, &QTimer::timeout, this, tick);
+    tick();
+    clock->start(1000);
+}
+
+bool frmController::Load() {
+    try {
+        ViewControls controls;
+        controls.Grid = Grid;
+        controls.TreeView = TreeView;
+        controls.lblTotal = lblTotal;
+        controls.txtTotal = txtTotal;
+        controls.txtTotal2 = txtTotal2;
+        controls.txtYear = txtYear;
+        controls.cmbPeriod = cmbPeriod;
+        controls.statusText = statusText;
+        controls.mnuE_New = mnuE_New;
+        controls.mnuE_Delete = mnuE_Delete;
+        controls.mnuE_MoveNext = mnuE_MoveNext;
+        controls.mnuE_MovePrev = mnuE_MovePrev;
+        controls.mnuE_Split = mnuE_Split;
+        controls.mnuF_Export = mnuF_Export;
+        controls.toolbarNew = Toolbar->findChild<QAction*>(QStringLiteral("New"));
+        controls.toolbarDelete = Toolbar->findChild<QAction*>(QStringLiteral("Delete"));
+        mGlobals.View = std::make_unique<clsView>(controls, mUi);
+        mGlobals.Database = std::make_unique<clsDatabase>(mProgramFolder, *mGlobals.View, Grid);
+        mGlobals.View->SetDatabase(mGlobals.Database.get());
+
+        clsView& view = *mGlobals.View;
+        view.SetHoldRefresh(true);
+        const QDate today = mToday();
+        cmbPeriod->setCurrentIndex(today.month() - 1);
+        txtYear->setText(QString::number(today.year()));
+        view.BuildTree();
+        view.SetView(1);
+        view.SetHoldRefresh(false);
+    } catch (const AppError& error) {
+        mUi.MessageBox(error.message(), UiServices::Icon::Critical);
+        Unload();
+        return false;
+    }
+    Layout();
+    return true;
+}
+
+void frmController::Unload() {
+    // The grid lets go of the data store's rows first; its events find no view by then.
+    std::unique_ptr<clsView> view = std::move(mGlobals.View);
+    if (Grid)
+        Grid->DataSource(nullptr);
+    view.reset();
+    mGlobals.Database.reset();
+}
+
+void frmController::closeEvent(QCloseEvent* event) {
+    Unload();
+    event->accept();
+}
+
+bool frmController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mClient && event->type() == QEvent::Resize)
+        guarded([this] { Layout(); });
+    else if (watched == TreeView && event->type() == QEvent::FocusIn && mGlobals.View)
+        guarded([this] { mGlobals.View->EnableDisable(); });
+    else if (watched == TreeView && event->type() == QEvent::KeyPress) {
+        // Moving through the tree with the keyboard selects like a click.
+        QTreeWidgetItem* before = TreeView->currentItem();
+        static_cast<QObject*>(TreeView)->event(event);
+        QTreeWidgetItem* after = TreeView->currentItem();
+        if (after && after != before)
+            guarded([this, after] { TreeView_NodeClick(after); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmController::Layout() {
+    const double px = 1440.0 / logicalDpiX();
+    auto pixels = [px](double twips) { return roundHalfEven(twips / px); };
+    const int clientWidth = mClient->width();
+    const int clientHeight = mClient->height();
+    const int toolbarHeight = pixels(ToolbarHeight);
+    const int statusHeight = pixels(StatusBarHeight);
+    Toolbar->setGeometry(0, 0, clientWidth, toolbarHeight);
+    StatusBar->setGeometry(0, qMax(0, clientHeight - statusHeight), clientWidth, statusHeight);
+
+    const int treeTop = pixels(TreeTop);
+    const int treeWidth = pixels(TreeWidth);
+    const int treeHeight = qMax(0, clientHeight - statusHeight - toolbarHeight - 1);
+    TreeView->setGeometry(pixels(TreeLeft), treeTop, treeWidth, treeHeight);
+    const int gridHeight = qMax(0, TreeView->height() - pixels(TotalHeight));
+    const int gridLeft = pixels(GridLeft);
+    const int gridWidth = qMax(0, clientWidth - treeWidth - 4);
+    Grid->setGeometry(gridLeft, treeTop, gridWidth, gridHeight);
+
+    const int totalsTop = treeTop + gridHeight;
+    lblTotal->setGeometry(pixels(LabelLeft), totalsTop, pixels(LabelWidth), pixels(LabelHeight));
+    txtTotal->move(txtTotal->x(), totalsTop);
+    txtTotal2->move(txtTotal2->x(), totalsTop);
+    if (mGlobals.View)
+        mGlobals.View->SetColWidths();
+}
+
+void frmController::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const AppError& error) {
+        reportError(error.message());
+    } catch (const std::exception& error) {
+        reportError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void frmController::Error(const QString& message) {
+    reportError(message);
+}
+
+void frmController::reportError(const QString& message) {
+    // The refresh after a report may meet the same fault again; it is told once.
+    if (mErrorPending || (message == mLastError && mLastErrorShown.isValid() &&
+                          mLastErrorShown.msecsTo(QDateTime::currentDateTimeUtc()) < 2000))
+        return;
+    mErrorPending = true;
+    QTimer::singleShot(0, this, [this, message] {
+        mUi.MessageBox(message, UiServices::Icon::Critical);
+        // The action is abandoned; what was stored stays, and the window shows it.
+        if (mGlobals.View) {
+            try {
+                mGlobals.View->Refresh();
+            } catch (const AppError&) {
+                // The same fault again: the user has been told.
+            }
+        }
+        mLastError = message;
+        mLastErrorShown = QDateTime::currentDateTimeUtc();
+        mErrorPending = false;
+    });
+}
+
+void frmController::GotFocus() {
+    if (mGlobals.View)
+        mGlobals.View->EnableDisable();
+}
+
+void frmController::Validate(bool& Cancel) {
+    Cancel = !Grid->Update();
+}
+
+void frmController::TreeView_NodeClick(QTreeWidgetItem* node) {
+    if (!node || !mGlobals.View)
+        return;
+    clsView& view = *mGlobals.View;
+    setWindowTitle(node->text(0) + QStringLiteral(" - ") + Title);
+    const QString id = view.GetTreeNodeAccountInfo(0);
+    if (id == u"3")
+        view.SetAccountType(node->text(0));
+    else if (id == u"4" || id == u"5" || id == u"6")
+        view.SetAccountID(view.GetTreeNodeAccountInfo(1));
+    view.SetView(Variant(view.GetTreeNodeAccountInfo(0)).toLong());
+}
+
+void frmController::TreeView_Collapse(QTreeWidgetItem* node) {
+    const QTreeWidgetItem* selected = TreeView->currentItem();
+    if (selected && node->text(0) == selected->text(0))
+        TreeView_NodeClick(node);
+}
+
+void frmController::cmbPeriod_Click() {
+    if (mGlobals.View && cmbPeriod->currentIndex() >= 0)
+        mGlobals.View->SetPeriod(cmbPeriod->currentData().toInt());
+}
+
+void frmController::txtYear_Change() {
+    if (mGlobals.View)
+        mGlobals.View->SetYear(Variant(txtYear->text()).toLong());
+}
+
+void frmController::Toolbar_ButtonClick(const QString& key) {
+    guarded([this, key] {
+        bool cancel = false;
+        Validate(cancel);
+        if (cancel)
+            return;
+        if (key == u"Back" || key == u"Forward") {
+            clsView& view = *mGlobals.View;
+            const bool back = key == u"Back";
+            view.SetHoldRefresh(true);
+            const int position = cmbPeriod->currentIndex();
+            const int year = Variant(txtYear->text()).toLong();
+            if (back && position == 0) {
+                cmbPeriod->setCurrentIndex(11);
+                txtYear->setText(QString::number(year - 1));
+            } else if (!back && position == 11) {
+                cmbPeriod->setCurrentIndex(0);
+                txtYear->setText(QString::number(year + 1));
+            } else {
+                cmbPeriod->setCurrentIndex(position + (back ? -1 : 1));
+            }
+            view.SetHoldRefresh(false);
+        } else if (key == u"New") {
+            mnuE_New_Click();
+        } else if (key == u"Delete") {
+            mnuE_Delete_Click();
+        } else if (key == u"Link") {
+            clsIni ini;
+            ini.SetINIFile(QDir(mProgramFolder).filePath(QStringLiteral("ovtw.ini")));
+            const QString address =
+                ini.GetString(QStringLiteral("Settings"), QStringLiteral("BankUrl"));
+            if (!address.isEmpty())
+                mUi.OpenUrl(address);
+            else
+                mUi.MessageBox(QStringLiteral("You have not yet set your bank's URL, please do so "
+                                              "from Tools|Options..."),
+                               UiServices::Icon::Exclamation);
+        }
+    });
+}
+
+void frmController::notAvailableYet() {
+    mUi.MessageBox(QStringLiteral("This command is not available yet."),
+                   UiServices::Icon::Information);
+}

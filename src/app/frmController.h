@@ -1,0 +1,141 @@
+#pragma once
+
+#include "GridEvents.h"
+#include "modGlobals.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMainWindow>
+#include <functional>
+
+class OVGrid;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class UiServices;
+class UpDown;
+
+// The main window: menus, toolbar with the month and year, navigation tree, grid,
+// totals line and status bar. It owns the view object and the data store.
+class frmController : public QMainWindow, public GridEvents {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDate()>;
+
+    frmController(const QString& programFolder, UiServices& ui, Clock today = QDate::currentDate);
+    ~frmController() override;
+
+    // Opens the data store and shows the net worth view of the current month; false
+    // (after telling the user why) when the program cannot start.
+    bool Load();
+
+    modGlobals& Globals() { return mGlobals; }
+    UiServices& Ui() { return mUi; }
+    const QString& ProgramFolder() const { return mProgramFolder; }
+
+    OVGrid* Grid;
+    QTreeWidget* TreeView;
+    QToolBar* Toolbar;
+    QComboBox* cmbPeriod;
+    QLineEdit* txtYear;
+    UpDown* upDown;
+    QLabel* lblTotal;
+    QLineEdit* txtTotal;
+    QLineEdit* txtTotal2;
+    QStatusBar* StatusBar;
+    QLabel* statusText;
+
+    QAction* mnuF_Import;
+    QAction* mnuF_Export;
+    QAction* mnuF_Print;
+    QAction* mnuF_Exit;
+    QAction* mnuE_New;
+    QAction* mnuE_Delete;
+    QAction* mnuE_Copy;
+    QAction* mnuE_MovePrev;
+    QAction* mnuE_MoveNext;
+    QAction* mnuE_Split;
+    QAction* mnuT_UpdateQuotes;
+    QAction* mnuT_Options;
+    QAction* mnuH_HelpTopics;
+    QAction* mnuH_OnTheWeb;
+    QAction* mnuH_OnlineTutorial;
+    QAction* mnuH_About;
+
+    // Lays out the tree, grid and totals line for the client area's size.
+    void Layout();
+
+    // Grid events.
+    void GotFocus() override;
+    void Validate(bool& Cancel) override;
+    void BeforeEdit(qint32 RowKey, qint32 ColIndex, qint16 KeyASCII, bool& Cancel) override;
+    void AfterEdit(qint32 RowKey, qint32 ColIndex) override;
+    void BeforeUpdate(bool& CancelUpdate) override;
+    void AfterUpdate() override;
+    void BeforeDelete(bool& CancelDelete) override;
+    void AfterDelete() override;
+    void RowColChange(qint32 LastRowKey, qint32 LastColIndex) override;
+    void FetchColumnData(qint32 RowKey, qint32 ColIndex, const Variant& RowBookmark,
+                         Variant& Value) override;
+    void FetchCellTip(qint32 RowKey, qint32 ColIndex, qint32 CellKind,
+                      QString& CellTipText) override;
+    void FetchGroupFooterText(qint16 GroupIndex, qint32 RowKey, QString& Text) override;
+    void Error(const QString& message) override;
+
+    // Record commands of the menus and the toolbar.
+    void mnuE_New_Click();
+    void mnuE_Delete_Click();
+    void mnuE_Copy_Click();
+    void mnuE_Move_Click(qint32 Increment);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenus();
+    void createToolbar();
+    void createClientControls();
+    void Unload();
+
+    // Runs a handler; an error that escapes it is reported.
+    void guarded(const std::function<void()>& handler);
+    // Shows an error once the event that caused it is over, then refreshes the view so
+    // that the window shows the database as it is.
+    void reportError(const QString& message);
+
+    void TreeView_NodeClick(QTreeWidgetItem* node);
+    void TreeView_Collapse(QTreeWidgetItem* node);
+    void cmbPeriod_Click();
+    void txtYear_Change();
+    void Toolbar_ButtonClick(const QString& key);
+    void notAvailableYet();
+    // The position of the tree's selected node among all its nodes, from 1; 0 when none.
+    qint32 selectedNodePosition() const;
+    // The grid event handlers' work, run guarded.
+    void storeCheck(bool& CancelUpdate);
+    void afterStore();
+    void deleteCheck(bool& CancelDelete);
+    void afterRemove();
+    void computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value);
+    void cellTip(qint32 RowKey, QString& CellTipText);
+    void groupFooter(qint32 RowKey, QString& Text);
+    void selectNodeAt(qint32 position);
+
+    QString mProgramFolder;
+    UiServices& mUi;
+    Clock mToday;
+    modGlobals mGlobals;
+    QWidget* mClient;
+    bool mErrorPending = false;
+    QString mLastError;
+    QDateTime mLastErrorShown;
+    qint32 mDeletedNodeIndex = 0;
+    Currency lastActual;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// An HTML page of a grid as shown: headings with their widths, rows of formatted cell
+// texts, and group lines across all columns. Every text is escaped.
+class GridHtml {
+public:
+    explicit GridHtml(const QString& title);
+
+    void addColumn(const QString& caption, int widthPixels, Qt::Alignment alignment);
+    void addRow(const QStringList& cells, const QColor& background);
+    // A group caption or footer line.
+    void addGroupLine(const QString& text, const QColor& background);
+
+    QString page() const;
+
+private:
+    struct Column {
+        QString caption;
+        int width;
+        Qt::Alignment alignment;
+    };
+    QString mTitle;
+    QList<Column> mColumns;
+    QStringList mRows;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ViewControls.h"
+#include "ViewState.h"
+
+#include <QString>
+
+class clsDatabase;
+class QTreeWidgetItem;
+class UiServices;
+
+// What the window shows: the kind of view, the account and the month. Writing View,
+// Period or Year re-reads the rows and rebuilds the grid unless refreshing is held.
+class clsView : public ViewState {
+public:
+    clsView(const ViewControls& controls, UiServices& ui);
+
+    // The data store the rows are read from; set once it is open.
+    void SetDatabase(clsDatabase* database);
+
+    qint32 View() const override { return mView; }
+    void SetView(qint32 view);
+    qint32 Period() const override { return mPeriod; }
+    void SetPeriod(qint32 period);
+    qint32 Year() const override { return mYear; }
+    void SetYear(qint32 year);
+    QString AccountType() const override { return mAccountType; }
+    void SetAccountType(const QString& accountType) { mAccountType = accountType; }
+    QString AccountID() const override { return mAccountID; }
+    void SetAccountID(const QString& accountID) { mAccountID = accountID; }
+    bool HasAccount() const { return mHasAccount; }
+    void SetHoldRefresh(bool hold);
+
+    void Refresh();
+    void RefreshTotals();
+    // Enables the record commands for the view and the grid's current row.
+    void EnableDisable();
+    void SetColWidths();
+    // Asks before a row is deleted and lets the data store delete what depends on it.
+    bool DeleteRow();
+    // Whether the grid has the keyboard focus.
+    bool GridActive() const;
+
+    // The navigation tree.
+    void BuildTree();
+    static qint32 ViewFromAccountType(const QString& AccountType);
+    // The 1-based index of the first node with that tag; 0 when none.
+    qint32 FindTreeNodeByTag(const QString& searchTag) const;
+    // Field 0 (the view id) or 1 (the account id) of the selected node's tag.
+    QString GetTreeNodeAccountInfo(qint32 infoType) const;
+    // The tree's nodes in order, the way indexes count them.
+    QList<QTreeWidgetItem*> TreeNodes() const;
+    static QString NodeTag(const QTreeWidgetItem* node);
+
+private:
+    void ApplyViewLayout();
+    void SyncCurrentAccount();
+    bool NewRow() const;
+
+    qint32 mPeriod = 0;
+    qint32 mView = 0;
+    QString mAccountType;
+    QString mAccountID;
+    bool mHasAccount = false;
+    qint32 mYear = 0;
+    bool mHoldRefresh = false;
+    ViewControls mControls;
+    UiServices& mUi;
+    clsDatabase* mDatabase = nullptr;
+};

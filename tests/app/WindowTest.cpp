@@ -1,0 +1,232 @@
+#include "DataFixture.h"
+#include "OVGrid.h"
+#include "ScriptedUi.h"
+#include "TestMain.h"
+#include "UpDown.h"
+#include "frmController.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> mFolder;
+    ScriptedUi mUi;
+
+    std::unique_ptr<frmController> start(QDate today = QDate(2006, 3, 15)) {
+        auto window =
+            std::make_unique<frmController>(mFolder->path(), mUi, [today] { return today; });
+        if (!window->Load())
+            return nullptr;
+        window->show();
+        return window;
+    }
+
+private slots:
+    void init() {
+        mFolder = std::make_unique<ProgramFolder>();
+        mFolder->createCurrent();
+        mUi = ScriptedUi();
+    }
+
+    void startsOnNetWorthOfToday_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("position");
+        QTest::newRow("January") << QDate(2007, 1, 31) << 0;
+        QTest::newRow("December") << QDate(2006, 12, 1) << 11;
+    }
+    void startsOnNetWorthOfToday() {
+        QFETCH(QDate, today);
+        QFETCH(int, position);
+        auto window = start(today);
+        QVERIFY(window);
+        QCOMPARE(window->cmbPeriod->currentIndex(), position);
+        QCOMPARE(window->txtYear->text(), QString::number(today.year()));
+        clsView& view = *window->Globals().View;
+        QCOMPARE(view.View(), 1);
+        QCOMPARE(view.Period(), today.month());
+        QCOMPARE(view.Year(), today.year());
+        QCOMPARE(window->windowTitle(), QString("Net Worth - Orvane Tillwright"));
+        QCOMPARE(window->Grid->ColumnCount(), 6);
+        QCOMPARE(window->statusText->text(), QString("Select an item to work with."));
+        QVERIFY(mUi.messages.isEmpty());
+    }
+
+    void menusCarryTheirCaptionsAndShortcuts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("import") << "mnuF_Import"
+                                << "&Import..."
+                                << "Ctrl+I";
+        QTest::newRow("export") << "mnuF_Export"
+                                << "&Export..."
+                                << "Ctrl+E";
+        QTest::newRow("print") << "mnuF_Print"
+                               << "&Print..."
+                               << "Ctrl+P";
+        QTest::newRow("exit") << "mnuF_Exit"
+                              << "E&xit"
+                              << "";
+        QTest::newRow("new") << "mnuE_New"
+                             << "&New Record"
+                             << "Ctrl+N";
+        QTest::newRow("delete") << "mnuE_Delete"
+                                << "&Delete Record"
+                                << "Del";
+        QTest::newRow("copy") << "mnuE_Copy"
+                              << "&Copy Budget From Previous Month"
+                              << "Ctrl+B";
+        QTest::newRow("previous") << "mnuE_MovePrev"
+                                  << "Move To &Previous Month"
+                                  << "";
+        QTest::newRow("next") << "mnuE_MoveNext"
+                              << "Move To N&ext Month"
+                              << "";
+        QTest::newRow("split") << "mnuE_Split"
+                               << "&Split Transaction"
+                               << "Ctrl+S";
+        QTest::newRow("quotes") << "mnuT_UpdateQuotes"
+                                << "&Update Quotes"
+                                << "";
+        QTest::newRow("options") << "mnuT_Options"
+                                 << "&Options..."
+                                 << "";
+        QTest::newRow("help") << "mnuH_HelpTopics"
+                              << "&Help Topics"
+                              << "";
+        QTest::newRow("web") << "mnuH_OnTheWeb"
+                             << "Orvane on the &Web"
+                             << "";
+        QTest::newRow("tutorial") << "mnuH_OnlineTutorial"
+                                  << "&Online Tutorial"
+                                  << "";
+        QTest::newRow("about") << "mnuH_About"
+                               << "&About Orvane Tillwright"
+                               << "";
+    }
+    void menusCarryTheirCaptionsAndShortcuts() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        frmController window(mFolder->path(), mUi);
+        auto* action = window.findChild<QAction*>(name);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut().toString(), shortcut);
+    }
+
+    void toolbarAndStatusBar() {
+        frmController window(mFolder->path(), mUi);
+        QStringList keys;
+        QStringList tips;
+        for (QAction* action : window.Toolbar->actions()) {
+            if (action->isSeparator() || action->objectName().isEmpty())
+                continue;
+            keys << action->objectName();
+            tips << action->toolTip();
+        }
+        QCOMPARE(keys, QStringList({"New", "Delete", "Link", "Back", "Forward"}));
+        QCOMPARE(tips,
+                 QStringList({"New", "Delete", "Go to your bank's website", "Back", "Forward"}));
+        QCOMPARE(window.cmbPeriod->count(), 12);
+        QCOMPARE(window.cmbPeriod->itemText(8), QString("September"));
+        QCOMPARE(window.cmbPeriod->itemData(8).toInt(), 9);
+        QVERIFY(window.txtYear->isReadOnly());
+        QCOMPARE(window.StatusBar->findChildren<QLabel*>().size(), 3);
+    }
+
+    void spinButtonStaysInRange() {
+        auto window = start();
+        window->txtYear->setText("2999");
+        QToolButton* up = window->upDown->findChild<QToolButton*>("up");
+        up->click();
+        up->click();
+        QCOMPARE(window->txtYear->text(), QString("3000"));
+        QCOMPARE(window->Globals().View->Year(), 3000);
+    }
+
+    void layoutFollowsTheWindowAndNeverGoesNegative() {
+        auto window = start();
+        window->resize(900, 600);
+        QTRY_COMPARE(window->Grid->width(),
+                     window->centralWidget()->width() - window->TreeView->width() - 4);
+        QCOMPARE(window->Grid->x(), window->TreeView->x() + window->TreeView->width() + 4);
+        QCOMPARE(window->lblTotal->y(), window->Grid->y() + window->Grid->height());
+        QCOMPARE(window->txtTotal->y(), window->lblTotal->y());
+        window->resize(60, 30);
+        QTRY_VERIFY(window->centralWidget()->height() < 60);
+        QCOMPARE(window->TreeView->height(), 0);
+        QCOMPARE(window->Grid->height(), 0);
+        QCOMPARE(window->Grid->width(), 0);
+        QCOMPARE(window->lblTotal->y(), window->Grid->y());
+    }
+
+    void backAndForwardStepTheMonthOnce_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("back from January") << QDate(2007, 1, 2) << "Back" << 11 << "2006";
+        QTest::newRow("forward from December") << QDate(2006, 12, 2) << "Forward" << 0 << "2007";
+        QTest::newRow("back within the year") << QDate(2006, 5, 2) << "Back" << 3 << "2006";
+        QTest::newRow("back below the spin range") << QDate(1900, 1, 2) << "Back" << 11 << "1899";
+    }
+    void backAndForwardStepTheMonthOnce() {
+        QFETCH(QDate, today);
+        QFETCH(QString, key);
+        QFETCH(int, position);
+        QFETCH(QString, year);
+        auto window = start(today);
+        window->Toolbar->findChild<QAction*>(key)->trigger();
+        QCOMPARE(window->cmbPeriod->currentIndex(), position);
+        QCOMPARE(window->txtYear->text(), year);
+        QCOMPARE(window->Globals().View->Period(), position + 1);
+        QCOMPARE(window->Globals().View->Year(), year.toInt());
+    }
+
+    void missingDatabaseStopsTheStart() {
+        QFile::remove(mFolder->databasePath());
+        frmController window(mFolder->path(), mUi);
+        QVERIFY(!window.Load());
+        QCOMPARE(mUi.messages.size(), 1);
+        QCOMPARE(mUi.messages[0].icon, UiServices::Icon::Critical);
+        QVERIFY(mUi.messages[0].text.contains(mFolder->databasePath()));
+        QVERIFY(!window.Globals().Database);
+        QVERIFY(!QFile::exists(mFolder->databasePath()));
+    }
+
+    // An error inside a handler is reported and the window goes on showing the database.
+    void failingHandlerIsReportedAndTheWindowGoesOn() {
+        auto window = start();
+        window->Globals().Database->Execute("DROP TABLE Budget");
+        window->Globals().View->SetView(1);
+        auto* budget = window->TreeView->topLevelItem(0)->child(0);
+        window->TreeView->setCurrentItem(budget);
+        emit window->TreeView->itemClicked(budget, 0);
+        QTRY_COMPARE(mUi.messages.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(mUi.messages.size(), 1); // told once, though the refresh meets the fault again
+        QVERIFY2(mUi.messages[0].text.contains("Budget"), qPrintable(mUi.messages[0].text));
+        QVERIFY(window->isVisible());
+    }
+
+    void exitClosesTheWindow() {
+        auto window = start();
+        window->mnuF_Exit->trigger();
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->Globals().View);
+        QVERIFY(!window->Globals().Database);
+    }
+};
+
+OTW_TEST(WindowTest)
+#include "WindowTest.moc"
