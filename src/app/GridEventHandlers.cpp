@@ -139,22 +139,16 @@ void frmController::computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value
     const int row = Grid->RowByKey(RowKey).DataRow;
     if (row < 0)
         return;
-    if (view.View() == 2 && ColIndex == 7) {
-        Recordset rs;
-        mGlobals.Database->Fill(
-            rs,
-            QStringLiteral("SELECT SUM( Amount ) AS TotActual FROM Account INNER JOIN Trans ON "
-                           "Account.AccountID = Trans.AccountID WHERE Account.BudgetInclude = TRUE "
-                           "AND Year = ") +
-                QString::number(view.Year()) + QStringLiteral(" AND Period = ") +
-                QString::number(view.Period()) + QStringLiteral(" AND Category = '") +
-                clsDatabase::ToSqlString(Grid->DBArrayValue(row, 1).toText()) + u'\'',
-            true);
-        Value = rs.Value(QStringLiteral("TotActual"));
-        lastActual = Value.isNull() ? Currency() : Value.toCurrency();
-    } else if (view.View() == 2 && ColIndex == 8) {
-        const Variant budgeted = Grid->DBArrayValue(row, 2);
-        Value = lastActual - (budgeted.isNull() ? Currency() : budgeted.toCurrency());
+    if (view.View() == 2 && (ColIndex == 7 || ColIndex == 8)) {
+        const Variant actual = actualSpending(Grid->DBArrayValue(row, 1).toText());
+        lastActual = actual.isNull() ? Currency() : actual.toCurrency();
+        if (ColIndex == 7) {
+            Value = actual;
+        } else {
+            // From the row's own Actual, whatever order the cells are drawn in.
+            const Variant budgeted = Grid->DBArrayValue(row, 2);
+            Value = lastActual - (budgeted.isNull() ? Currency() : budgeted.toCurrency());
+        }
     } else if (view.View() == 6 && ColIndex == 7) {
         const Variant original = Grid->DBArrayValue(row, 2);
         const Variant paid = Grid->DBArrayValue(row, 3);
@@ -162,6 +156,21 @@ void frmController::computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value
                     ? Variant()
                     : Variant(original.toCurrency() - paid.toCurrency());
     }
+}
+
+Variant frmController::actualSpending(const QString& category) {
+    const clsView& view = *mGlobals.View;
+    Recordset rs;
+    mGlobals.Database->Fill(
+        rs,
+        QStringLiteral("SELECT SUM( Amount ) AS TotActual FROM Account INNER JOIN Trans ON "
+                       "Account.AccountID = Trans.AccountID WHERE Account.BudgetInclude = TRUE "
+                       "AND Year = ") +
+            QString::number(view.Year()) + QStringLiteral(" AND Period = ") +
+            QString::number(view.Period()) + QStringLiteral(" AND Category = '") +
+            clsDatabase::ToSqlString(category) + u'\'',
+        true);
+    return rs.Value(QStringLiteral("TotActual"));
 }
 
 void frmController::FetchCellTip(qint32 RowKey, qint32, qint32, QString& CellTipText) {

@@ -177,13 +177,17 @@ void frmController::createToolbar() {
     for (int i = 0; i < months.size(); ++i)
         cmbPeriod->addItem(months.at(i), i + 1);
     cmbPeriod->setCurrentIndex(-1);
-    cmbPeriod->setFixedWidth(roundHalfEven(1215 / twips));
+    // At least the design width, and wide enough for the longest month in this font.
+    cmbPeriod->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbPeriod->setMinimumWidth(roundHalfEven(1215 / twips));
     Toolbar->addWidget(cmbPeriod);
 
     txtYear = new QLineEdit(QStringLiteral("1900"), Toolbar);
     txtYear->setObjectName(QStringLiteral("txtYear"));
     txtYear->setReadOnly(true);
-    txtYear->setFixedWidth(roundHalfEven(495 / twips));
+    txtYear->setFixedWidth(
+        qMax(roundHalfEven(495 / twips),
+             txtYear->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 6));
     Toolbar->addWidget(txtYear);
     upDown = new UpDown(txtYear, 1900, 3000, Toolbar);
     upDown->setObjectName(QStringLiteral("upDown"));

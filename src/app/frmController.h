@@ -124,6 +124,8 @@ private:
     void deleteCheck(bool& CancelDelete);
     void afterRemove();
     void computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value);
+    // What the accounts in the budget spent in a category in the month shown.
+    Variant actualSpending(const QString& category);
     void cellTip(qint32 RowKey, QString& CellTipText);
     void groupFooter(qint32 RowKey, QString& Text);
     void selectNodeAt(qint32 position);

@@ -170,6 +170,9 @@ OVGrid::Private::Private(OVGrid* grid) : q(grid) {
     view->verticalHeader()->setFixedWidth(toPixels(RowHeaderTwips));
     view->verticalHeader()->setSectionsClickable(false);
     view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Rows one line high, as a register is read line by line.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
     view->viewport()->setMouseTracking(true);
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
