@@ -13,6 +13,7 @@ public:
     Answer MessageBox(const QString& text, Icon icon, Buttons buttons) override;
     bool OpenUrl(const QString& address) override;
     void SetBusy(bool busy) override;
+    std::optional<FileChoice> ChooseFile(const FileRequest& request) override;
 
 private:
     QWidget* mOwner;

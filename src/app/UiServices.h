@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // What a person answers or sees outside the main grid. The window installs the Qt
 // implementation; tests install a scripted one that answers and records.
@@ -18,4 +19,23 @@ public:
     virtual bool OpenUrl(const QString& address) = 0;
     // The application-wide busy pointer.
     virtual void SetBusy(bool busy) = 0;
+
+    // A file chooser: the Open dialog, or the Save As dialog (which asks before
+    // overwriting). Filters are "description|pattern" pairs joined by "|".
+    struct FileRequest {
+        bool save = false;
+        QString title;
+        QString filter;
+        int filterIndex = 1; // from 1
+        QString initialFolder;
+        QString fileName;
+        QString defaultSuffix;
+        bool mustExist = false;
+    };
+    struct FileChoice {
+        QString path;
+        int filterIndex = 1;
+    };
+    // The chosen file; none when the person cancelled.
+    virtual std::optional<FileChoice> ChooseFile(const FileRequest& request) = 0;
 };

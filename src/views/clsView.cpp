@@ -1,5 +1,6 @@
 #include "clsView.h"
 
+#include "AccountTypes.h"
 #include "OVGrid.h"
 #include "Recordset.h"
 #include "UiServices.h"
@@ -372,13 +373,7 @@ void clsView::BuildTree() {
 }
 
 qint32 clsView::ViewFromAccountType(const QString& AccountType) {
-    if (AccountType == u"Bank" || AccountType == u"Cash" || AccountType == u"Credit Card")
-        return 4;
-    if (AccountType == u"Investment")
-        return 5;
-    if (AccountType == u"Loan")
-        return 6;
-    return 0;
+    return ::ViewFromAccountType(AccountType);
 }
 
 QList<QTreeWidgetItem*> clsView::TreeNodes() const {

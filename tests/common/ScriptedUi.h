@@ -18,6 +18,8 @@ public:
     QList<Answer> answers; // taken in order by Yes/No questions; No when none is left
     QStringList opened;
     int busy = 0;
+    QList<FileRequest> fileRequests;
+    QList<std::optional<FileChoice>> fileChoices; // taken in order; cancelled when none is left
 
     Answer MessageBox(const QString& text, Icon icon, Buttons buttons) override {
         messages << Message{text, icon, buttons};
@@ -30,4 +32,8 @@ public:
         return true;
     }
     void SetBusy(bool on) override { busy += on ? 1 : -1; }
+    std::optional<FileChoice> ChooseFile(const FileRequest& request) override {
+        fileRequests << request;
+        return fileChoices.isEmpty() ? std::nullopt : fileChoices.takeFirst();
+    }
 };

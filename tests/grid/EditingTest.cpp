@@ -166,7 +166,9 @@ private slots:
         f->focusCell(2, 3);
         GridFixture::type(QStringLiteral("abc"));
         GridFixture::press(Qt::Key_Return);
-        QCOMPARE(f->ui.messages, QStringList{"The value 'abc' is not a valid amount for Amount."});
+        QCOMPARE(f->ui.messages.size(), 1);
+        QCOMPARE(f->ui.messages[0].text,
+                 QString("The value 'abc' is not a valid amount for Amount."));
         QVERIFY(cellOpenInGrid());
         GridFixture::press(Qt::Key_Tab);
         QCOMPARE(f->ui.messages.size(), 2);

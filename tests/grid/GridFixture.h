@@ -4,6 +4,7 @@
 #include "GridEvents.h"
 #include "OVGrid.h"
 #include "Recordset.h"
+#include "ScriptedUi.h"
 #include "Statement.h"
 #include "UiServices.h"
 #include "clsDatabase.h"
@@ -80,17 +81,6 @@ public:
 };
 
 // Message boxes answered with OK and remembered.
-class RecordingUi : public UiServices {
-public:
-    QStringList messages;
-    Answer MessageBox(const QString& text, Icon, Buttons) override {
-        messages << text;
-        return Answer::Ok;
-    }
-    bool OpenUrl(const QString&) override { return false; }
-    void SetBusy(bool) override {}
-};
-
 // A database with three accounts and a month of one account's register, and a shown
 // window holding the grid and a second control to move the focus to.
 class GridFixture {
@@ -170,7 +160,7 @@ INSERT INTO Trans (Sequence, SubSequence, AccountID, PostDate, Description, Amou
     std::unique_ptr<Connection> db;
     Recordset rs;
     RecordingEvents events;
-    RecordingUi ui;
+    ScriptedUi ui;
     QWidget window;
     OVGrid* grid;
     QLineEdit* other;

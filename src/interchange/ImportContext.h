@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class clsDatabase;
+class UiServices;
+class ViewState;
+
+// What a statement import works with: the data store, the person's answers, the month
+// on screen, and the step that makes sure the imported account exists (it may ask the
+// person to create or pick one, and may replace the identifier; false when cancelled).
+struct ImportContext {
+    clsDatabase& database;
+    UiServices& ui;
+    const ViewState& view;
+    std::function<bool(QString& accountID)> resolveAccount;
+};
