@@ -114,8 +114,12 @@ void frmController::afterRemove() {
     // The last account of a type takes the type's node with it.
     if (node->parent() && node->parent()->childCount() == 1 && node->parent()->parent())
         node = node->parent();
+    // Qt selects the next sibling of a removed selected node, which can take its position.
+    bool selectedRemoved = false;
+    for (const QTreeWidgetItem* up = TreeView->currentItem(); up; up = up->parent())
+        selectedRemoved = selectedRemoved || up == node;
     delete node;
-    if (selectedNodePosition() != before && TreeView->currentItem())
+    if ((selectedRemoved || selectedNodePosition() != before) && TreeView->currentItem())
         TreeView_NodeClick(TreeView->currentItem());
 }
 

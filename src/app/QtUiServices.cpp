@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -37,7 +38,10 @@ UiServices::Answer QtUiServices::MessageBox(const QString& text, Icon icon, Butt
 }
 
 bool QtUiServices::OpenUrl(const QString& address) {
-    return QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    // An address goes to the desktop as it was typed; a path names a file of this machine.
+    const QUrl url = QDir::isAbsolutePath(address) ? QUrl::fromLocalFile(address)
+                                                   : QUrl(address, QUrl::TolerantMode);
+    return QDesktopServices::openUrl(url);
 }
 
 void QtUiServices::SetBusy(bool busy) {

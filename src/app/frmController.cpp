@@ -6,6 +6,7 @@
 #include "UpDown.h"
 #include "clsIni.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -139,10 +140,18 @@ void frmController::createMenus() {
     mnuH_About = item(help, "mnuH_About", QStringLiteral("&About Orvane Tillwright"));
 
     connect(mnuF_Exit, &QAction::triggered, this, &QWidget::close);
+    auto command = [this](QAction* action, std::function<void()> handler) {
+        connect(action, &QAction::triggered, this,
+                [this, handler = std::move(handler)] { guarded(handler); });
+    };
+    command(mnuE_New, [this] { mnuE_New_Click(); });
+    command(mnuE_Delete, [this] { mnuE_Delete_Click(); });
+    command(mnuE_Copy, [this] { mnuE_Copy_Click(); });
+    command(mnuE_MovePrev, [this] { mnuE_Move_Click(-1); });
+    command(mnuE_MoveNext, [this] { mnuE_Move_Click(1); });
     for (QAction* later :
-         {mnuF_Import, mnuF_Export, mnuF_Print, mnuE_New, mnuE_Delete, mnuE_Copy, mnuE_MovePrev,
-          mnuE_MoveNext, mnuE_Split, mnuT_UpdateQuotes, mnuT_Options, mnuH_HelpTopics,
-          mnuH_OnTheWeb, mnuH_OnlineTutorial, mnuH_About})
+         {mnuF_Import, mnuF_Export, mnuF_Print, mnuE_Split, mnuT_UpdateQuotes, mnuT_Options,
+          mnuH_HelpTopics, mnuH_OnTheWeb, mnuH_OnlineTutorial, mnuH_About})
         connect(later, &QAction::triggered, this, &frmController::notAvailableYet);
 }
 
@@ -205,8 +214,12 @@ void frmController::createClientControls() {
     TreeView->setObjectName(QStringLiteral("TreeView"));
     TreeView->setHeaderHidden(true);
     TreeView->installEventFilter(this);
-    connect(TreeView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { guarded([this, node] { TreeView_NodeClick(node); }); });
+    connect(TreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+        // The grid kept the focus because its row is invalid: the click must not discard it.
+        if (Grid->isAncestorOf(QApplication::focusWidget()))
+            return;
+        guarded([this, node] { TreeView_NodeClick(node); });
+    });
     connect(TreeView, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem* node) { guarded([this, node] { TreeView_Collapse(node); }); });
 
@@ -408,6 +421,13 @@ void frmController::TreeView_NodeClick(QTreeWidgetItem* node) {
 }
 
 void frmController::TreeView_Collapse(QTreeWidgetItem* node) {
+    // Qt leaves the selection on the hidden child; the rule expects it on the collapsed node.
+    for (const QTreeWidgetItem* up = TreeView->currentItem(); up; up = up->parent()) {
+        if (up->parent() == node) {
+            TreeView->setCurrentItem(node);
+            break;
+        }
+    }
     const QTreeWidgetItem* selected = TreeView->currentItem();
     if (selected && node->text(0) == selected->text(0))
         TreeView_NodeClick(node);
