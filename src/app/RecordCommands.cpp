@@ -1,9 +1,18 @@
-// The main window's record commands of the Edit menu and the toolbar.
+// The main window's record and file commands of the menus and the toolbar.
+#include "AppError.h"
+#include "ExportOfx.h"
 #include "OVGrid.h"
 #include "frmController.h"
+#include "frmOptions.h"
+#include "frmSelectAccount.h"
+#include "frmSplit.h"
+#include "modImport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 void frmController::mnuE_New_Click() {
     Grid->setFocus();
@@ -32,4 +41,76 @@ void frmController::mnuE_Move_Click(qint32 Increment) {
     mGlobals.Database->MoveMonth(sequence, subSequence, Increment);
     Grid->Refetch();
     mGlobals.View->RefreshTotals();
+}
+
+void frmController::mnuE_Split_Click() {
+    Currency amount1;
+    Currency amount2;
+    frmSplit dialog(this);
+    if (!dialog.Split(Grid->ColumnValue(3).toCurrency(), Grid->ColumnValue(2).toText(), amount1,
+                      amount2))
+        return;
+    if (!Grid->Update())
+        return;
+    mGlobals.Database->SplitTransaction(Grid->ColumnValue(11).toLong(),
+                                        Grid->ColumnValue(12).toLong(), amount1, amount2);
+    Grid->Refetch(1);
+}
+
+void frmController::mnuF_Import_Click() {
+    ImportContext context{*mGlobals.Database, mUi, *mGlobals.View, {}};
+    modImport::ImportFile(*this, context);
+}
+
+void frmController::mnuF_Export_Click() {
+    modExport::ExportFile(ExportContext{*mGlobals.Database, mUi, *mGlobals.View});
+}
+
+void frmController::mnuT_Options_Click() {
+    // Whatever the person chose, the accounts counted in the budget may have changed.
+    struct RefreshAfter {
+        clsView& view;
+        ~RefreshAfter() {
+            try {
+                view.Refresh();
+            } catch (const AppError&) {
+                // The error of the dialog itself is the one reported.
+            }
+        }
+    } refreshAfter{*mGlobals.View};
+    frmOptions::ShowOptions(nullptr, *mGlobals.Database, mProgramFolder);
+}
+
+QString frmController::StatusText() const {
+    return statusText->text();
+}
+
+void frmController::SetStatusText(const QString& text) {
+    statusText->setText(text);
+    statusText->repaint();
+}
+
+void frmController::SetWindowEnabled(bool enabled) {
+    setEnabled(enabled);
+}
+
+void frmController::RefreshView() {
+    mGlobals.View->Refresh();
+}
+
+void frmController::RebuildTree(TreeSelection keep) {
+    const QString tag = clsView::NodeTag(TreeView->currentItem());
+    const qint32 position = selectedNodePosition();
+    mGlobals.View->BuildTree();
+    if (keep == TreeSelection::SamePosition)
+        selectNodeAt(position);
+    else
+        selectNodeAt(mGlobals.View->FindTreeNodeByTag(tag));
+}
+
+bool frmController::SelectAccount(QString& accountID) {
+    bool ok = false;
+    frmSelectAccount dialog(*mGlobals.Database, mUi, *this, this);
+    dialog.ShowDialog(accountID, ok);
+    return ok;
 }

@@ -5,6 +5,8 @@
 #include "UiServices.h"
 #include "UpDown.h"
 #include "clsIni.h"
+#include "frmAbout.h"
+#include "modHelp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -149,9 +151,18 @@ void frmController::createMenus() {
     command(mnuE_Copy, [this] { mnuE_Copy_Click(); });
     command(mnuE_MovePrev, [this] { mnuE_Move_Click(-1); });
     command(mnuE_MoveNext, [this] { mnuE_Move_Click(1); });
-    for (QAction* later :
-         {mnuF_Import, mnuF_Export, mnuF_Print, mnuE_Split, mnuT_UpdateQuotes, mnuT_Options,
-          mnuH_HelpTopics, mnuH_OnTheWeb, mnuH_OnlineTutorial, mnuH_About})
+    command(mnuE_Split, [this] { mnuE_Split_Click(); });
+    command(mnuF_Import, [this] { mnuF_Import_Click(); });
+    command(mnuF_Export, [this] { mnuF_Export_Click(); });
+    command(mnuT_Options, [this] { mnuT_Options_Click(); });
+    command(mnuH_HelpTopics, [this] { modHelp::HelpTopics(mUi, mProgramFolder); });
+    command(mnuH_OnTheWeb, [this] { modHelp::OnTheWeb(mUi, mProgramFolder); });
+    command(mnuH_OnlineTutorial, [this] { modHelp::OnlineTutorial(mUi, mProgramFolder); });
+    command(mnuH_About, [this] {
+        frmAbout about(mUi, mProgramFolder, this);
+        about.ShowDialog(windowIcon());
+    });
+    for (QAction* later : {mnuF_Print, mnuT_UpdateQuotes})
         connect(later, &QAction::triggered, this, &frmController::notAvailableYet);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridEvents.h"
+#include "ImportHost.h"
 #include "modGlobals.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ class UpDown;
 
 // The main window: menus, toolbar with the month and year, navigation tree, grid,
 // totals line and status bar. It owns the view object and the data store.
-class frmController : public QMainWindow, public GridEvents {
+class frmController : public QMainWindow, public GridEvents, public ImportHost {
     Q_OBJECT
 
 public:
@@ -93,6 +94,18 @@ public:
     void mnuE_Delete_Click();
     void mnuE_Copy_Click();
     void mnuE_Move_Click(qint32 Increment);
+    void mnuE_Split_Click();
+    void mnuF_Import_Click();
+    void mnuF_Export_Click();
+    void mnuT_Options_Click();
+
+    // The window as an import sees it.
+    QString StatusText() const override;
+    void SetStatusText(const QString& text) override;
+    void SetWindowEnabled(bool enabled) override;
+    void RefreshView() override;
+    void RebuildTree(TreeSelection keep) override;
+    bool SelectAccount(QString& accountID) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

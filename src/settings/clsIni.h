@@ -2,16 +2,28 @@
 
 #include <QString>
 
-// A settings file of sections and keys ("[Settings]", "key=value"). Section and key
-// names match without regard to case; a missing file, section or key gives the default.
+// A settings file of sections and keys ("[Settings]", "key=value") in UTF-8. Section and
+// key names match without regard to case; a missing file, section or key gives the
+// default. Each call reads or writes the file; the object holds only its path.
 class clsIni {
 public:
     void SetINIFile(const QString& New_IniPath) { mIniPath = New_IniPath; }
     QString INIFile() const { return mIniPath; }
 
-    // At most 99 characters of the value are returned.
+    // A write creates the file and the section when missing, replaces an existing value in
+    // place and keeps every other line. It replaces the file as a whole, so a failure
+    // leaves the old file; a failure goes unnoticed.
+    void WriteString(const QString& sSection, const QString& sKey, const QString& sValue);
+    void WriteLong(const QString& sSection, const QString& sKey, qint32 lValue);
+
+    // At most MaxValueLength characters of the value are returned.
     QString GetString(const QString& strSection, const QString& strKey,
                       const QString& defaultValue = QString()) const;
+    // The whole number the value begins with (0 when it begins with none); the default
+    // when the key is missing or its value empty.
+    qint32 GetLong(const QString& strSection, const QString& strKey, qint32 defaultValue) const;
+
+    static constexpr qsizetype MaxValueLength = 65535;
 
 private:
     QString mIniPath;

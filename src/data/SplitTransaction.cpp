@@ -1,0 +1,46 @@
+#include "Connection.h"
+#include "clsDatabase.h"
+
+void clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Currency amount1,
+                                   Currency amount2) {
+    // The changed amount and the new part are stored together or not at all.
+    Transaction transaction(mConnection);
+
+    // The next part number counts over the transaction being split, whatever row the
+    // grid shows.
+    Recordset next;
+    Fill(next,
+         QStringLiteral("SELECT MAX( SubSequence ) + 1 AS NextSubSequence FROM Trans WHERE "
+                        "Trans.Sequence = ") +
+             QString::number(Sequence),
+         true);
+    const qint32 part = next.Value(QStringLiteral("NextSubSequence")).toLong();
+    next.Close();
+
+    Recordset original;
+    original.Open(QStringLiteral("SELECT * FROM Trans ") +
+                      QStringLiteral("WHERE Trans.Sequence = ") + QString::number(Sequence) +
+                      QStringLiteral(" AND Trans.SubSequence = ") + QString::number(SubSequence),
+                  mConnection, Recordset::CursorType::Keyset, Recordset::LockType::Pessimistic);
+    original.SetValue(QStringLiteral("Amount"), amount1);
+    original.Update();
+
+    Recordset added;
+    added.Open(QStringLiteral("SELECT * FROM Trans ") + QStringLiteral("WHERE false"), mConnection,
+               Recordset::CursorType::Keyset, Recordset::LockType::Pessimistic);
+    added.AddNew();
+    for (int i = 0; i < original.FieldCount(); ++i)
+        added.SetValue(i, original.Value(i));
+    added.SetValue(QStringLiteral("Amount"), amount2);
+    added.SetValue(QStringLiteral("SubSequence"), part);
+    const QString description = added.Value(QStringLiteral("Description")).toText() +
+                                QStringLiteral(" (split #") + QString::number(part) + u')';
+    added.SetValue(QStringLiteral("Description"), description.left(50));
+    added.Update();
+    added.Close();
+    original.Close();
+    transaction.commit();
+
+    if (mRecordset.IsOpen())
+        mRecordset.Requery();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class UiServices;
+
+// The Help menu's links: the help file below the program's folder and the maker's web pages.
+namespace modHelp {
+
+// The maker's home page: the "HomeUrl" key of section "Settings" in the program's
+// ovtw.ini, or the built-in address when it is not set.
+QString HomeUrl(const QString& programFolder);
+
+// Opens "Help/otw.chm" below the program's folder at its contents page.
+void HelpTopics(UiServices& ui, const QString& programFolder);
+void OnTheWeb(UiServices& ui, const QString& programFolder);
+void OnlineTutorial(UiServices& ui, const QString& programFolder);
+
+} // namespace modHelp

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ImportContext.h"
+
+#include <QString>
+
+namespace modImport {
+
+// Imports an OFX 1.0.2 SGML, QFX or OFC statement into the account its first "<ACCTID>"
+// names (context.resolveAccount makes sure it exists). Transactions whose FITID the
+// account holds already are skipped; bad data stops the import with a message, keeping
+// what was stored before it. A file without "<ACCTID>" imports nothing, silently.
+void ImportOfx(const QString& path, ImportContext& context);
+
+// The message for bad data: the failure and the start of the file's text.
+QString InvalidDataMessage(const QString& failure, const QString& fileText);
+
+} // namespace modImport

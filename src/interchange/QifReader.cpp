@@ -1,0 +1,244 @@
+#include "QifReader.h"
+
+#include "AppError.h"
+#include "StatementText.h"
+#include "clsDatabase.h"
+
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr int TextLength = 50;
+
+// Two-digit years fall in 1930 to 2029.
+int windowYear(int twoDigits) {
+    return twoDigits < 30 ? 2000 + twoDigits : 1900 + twoDigits;
+}
+
+// The order of day, month and year in the locale's short date, such as "MDY".
+QString dateOrder(const QLocale& locale) {
+    // The C locale sets no order of its own: month/day/year.
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("MDY");
+    QString order;
+    bool quoted = false;
+    for (QChar ch : locale.dateFormat(QLocale::ShortFormat)) {
+        if (ch == u'\'')
+            quoted = !quoted;
+        const QChar field = quoted       ? QChar()
+                            : ch == u'd' ? u'D'
+                            : ch == u'M' ? u'M'
+                            : ch == u'y' ? u'Y'
+                                         : QChar();
+        if (!field.isNull() && !order.contains(field))
+            order += field;
+    }
+    return order.size() == 3 ? order : QStringLiteral("MDY");
+}
+
+} // namespace
+
+QifReader::QifReader(QIODevice& device, const QLocale& locale)
+    : mDevice(device), mLocale(locale), mDateOrder(dateOrder(locale)), mIsUtf8(isUtf8(device)) {}
+
+bool QifReader::isUtf8(QIODevice& device) {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    while (!device.atEnd() && !utf8.hasError()) {
+        [[maybe_unused]] const QString text = utf8(device.read(64 * 1024));
+    }
+    device.seek(0);
+    return !utf8.hasError();
+}
+
+QifReader::Section QifReader::sectionOf(const QString& header) {
+    static const QStringList transactionHeaders = {
+        QStringLiteral("!Type:Bank"),     QStringLiteral("!Type:Cash"),
+        QStringLiteral("!Type:CCard"),    QStringLiteral("!Type:Oth A"),
+        QStringLiteral("!Type:Oth L"),    QStringLiteral("!Type:Invst"),
+        QStringLiteral("!Type:Memorized")};
+    // Any other header, such as an account list, an option or a header with a trailing
+    // blank, is read as a list.
+    return transactionHeaders.contains(header) ? Section::Transactions : Section::List;
+}
+
+std::optional<QifItem> QifReader::next() {
+    while (const std::optional<QString> line = readLine()) {
+        const QChar code = line->isEmpty() ? QChar() : line->at(0);
+        if (code == u'!') {
+            mSection = sectionOf(*line);
+            continue;
+        }
+        if (code == u'^') {
+            if (std::optional<QifItem> item = endRecord(*line))
+                return item;
+            continue;
+        }
+        const QString rest = line->mid(1);
+        bool readable = true;
+        switch (mSection) {
+        case Section::Transactions:
+            readable = readTransactionLine(code, rest);
+            break;
+        case Section::List:
+            readable = readListLine(code, rest);
+            break;
+        case Section::None:
+            break;
+        }
+        if (!readable)
+            return QifSkippedLine{*line};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> QifReader::readLine() {
+    char ch = 0;
+    if (!mDevice.getChar(&ch))
+        return std::nullopt;
+    QByteArray bytes;
+    do {
+        if (ch == '\r') {
+            char after = 0;
+            if (mDevice.getChar(&after) && after != '\n')
+                mDevice.ungetChar(after);
+            break;
+        }
+        // A bare LF ends a line too, so that a file with Unix endings reads the same.
+        if (ch == '\n')
+            break;
+        bytes += ch;
+    } while (mDevice.getChar(&ch));
+    return mIsUtf8 ? QString(mUtf8(bytes)) : StatementText::DecodeWindows1252(bytes);
+}
+
+std::optional<QifItem> QifReader::endRecord(const QString& line) {
+    Fields fields = std::exchange(mFields, Fields());
+    switch (mSection) {
+    case Section::Transactions:
+        // Without a date of its own the record would land under another record's date.
+        if (!fields.date)
+            return QifSkippedLine{line};
+        return QifTransaction{*fields.date,
+                              fields.amount,
+                              std::move(fields.checkNumber),
+                              std::move(fields.memo),
+                              std::move(fields.payee),
+                              std::move(fields.category),
+                              line};
+    case Section::List:
+        return QifBudgetEntry{std::move(fields.category), std::move(fields.categoryGroup),
+                              fields.amount, line};
+    case Section::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool QifReader::readTransactionLine(QChar code, const QString& rest) {
+    bool unconvertible = false;
+    switch (code.unicode()) {
+    case u'D':
+        if (const std::optional<QDate> date = readDate(QString(rest).replace(u'\'', u'/'))) {
+            mFields.date = *date;
+            return true;
+        }
+        return false;
+    case u'T':
+        if (const std::optional<Currency> amount = readNumber(rest, unconvertible))
+            mFields.amount = *amount;
+        return !unconvertible;
+    case u'N': {
+        const std::optional<Currency> number = readNumber(rest, unconvertible);
+        if (unconvertible)
+            return false;
+        if (!number) {
+            mFields.checkNumber = rest; // ATM, DEP and the like
+            return true;
+        }
+        // A numeric check number has to fit a 32-bit whole number.
+        const qint64 whole = number->roundedTo(0).units() / Currency::Scale;
+        if (whole < std::numeric_limits<qint32>::min() ||
+            whole > std::numeric_limits<qint32>::max())
+            return false;
+        mFields.checkNumber = whole == 0 ? QString() : rest;
+        return true;
+    }
+    case u'M':
+        mFields.memo = clsDatabase::TruncateString(rest, TextLength);
+        return true;
+    case u'P':
+        mFields.payee = clsDatabase::TruncateString(rest, TextLength);
+        return true;
+    case u'L':
+        mFields.category = rest;
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool QifReader::readListLine(QChar code, const QString& rest) {
+    if (code == u'N') {
+        if (!rest.contains(u':'))
+            return true;
+        const QStringList parts = rest.split(u':');
+        mFields.categoryGroup = clsDatabase::TruncateString(parts.at(0), TextLength);
+        mFields.category = clsDatabase::TruncateString(parts.at(1), TextLength);
+        return true;
+    }
+    if (code == u'B') {
+        bool unconvertible = false;
+        if (const std::optional<Currency> amount = readNumber(rest, unconvertible)) {
+            try {
+                mFields.amount = mFields.amount + *amount;
+            } catch (const AppError&) {
+                return false;
+            }
+        }
+        return !unconvertible;
+    }
+    return true;
+}
+
+std::optional<QDate> QifReader::readDate(const QString& text) const {
+    static const QRegularExpression numeric(
+        QStringLiteral(R"(^\s*(\d{1,4})\s*[/.-]\s*(\d{1,2})\s*[/.-]\s*(\d{1,4})\s*$)"));
+    const QRegularExpressionMatch match = numeric.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    // A four-digit first field can only be a year: year/month/day in any locale.
+    const QString order = match.capturedLength(1) == 4 ? QStringLiteral("YMD") : mDateOrder;
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString field = match.captured(i + 1);
+        if (order.at(i) == u'D') {
+            day = field.toInt();
+        } else if (order.at(i) == u'M') {
+            month = field.toInt();
+        } else {
+            if (field.size() == 3)
+                return std::nullopt;
+            year = field.size() <= 2 ? windowYear(field.toInt()) : field.toInt();
+        }
+    }
+    const QDate date(year, month, day);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+std::optional<Currency> QifReader::readNumber(const QString& text, bool& unconvertible) const {
+    unconvertible = false;
+    if (const std::optional<Currency> amount = Currency::parse(text, mLocale))
+        return amount;
+    // A number all the same, but one that an amount cannot hold.
+    bool ok = false;
+    const double value = mLocale.toDouble(text.trimmed(), &ok);
+    unconvertible = ok && std::isfinite(value);
+    return std::nullopt;
+}

@@ -1,0 +1,181 @@
+#include "StatementText.h"
+
+#include "AppError.h"
+
+#include <QFile>
+#include <array>
+
+namespace StatementText {
+
+namespace {
+
+// Unicode code points of the Windows-1252 bytes 0x80 to 0x9F; the five unused bytes keep
+// their C1 control code, as Windows decodes them.
+constexpr std::array<char16_t, 32> Windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+const QByteArray ByteOrderMark("\xEF\xBB\xBF");
+
+// Whether the header block (the lines before the first tag) declares UTF-8.
+bool headerSaysUtf8(const QByteArray& bytes) {
+    qsizetype end = bytes.indexOf('<');
+    if (end < 0)
+        end = bytes.size();
+    const QByteArray header = bytes.left(qMin<qsizetype>(end, 4096)).toUpper();
+    for (const QByteArray& line : header.split('\n')) {
+        for (const QByteArray& part : line.split('\r')) {
+            const QByteArray item = part.trimmed();
+            if (item == "ENCODING:UTF-8" || item == "CHARSET:UTF-8")
+                return true;
+        }
+    }
+    return false;
+}
+
+bool isDigits(QStringView text, qsizetype minimum, qsizetype maximum) {
+    if (text.size() < minimum || text.size() > maximum)
+        return false;
+    for (QChar ch : text) {
+        if (ch < u'0' || ch > u'9')
+            return false;
+    }
+    return true;
+}
+
+// The character a numeric entity's digits stand for; none when they stand for nothing.
+std::optional<QString> numericEntity(QStringView digits) {
+    bool ok = false;
+    const bool hex = digits.startsWith(u'x') || digits.startsWith(u'X');
+    const QStringView number = hex ? digits.mid(1) : digits;
+    if (number.isEmpty() || number.size() > 8)
+        return std::nullopt;
+    for (QChar ch : number) {
+        const bool decimal = ch >= u'0' && ch <= u'9';
+        const bool letter = (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
+        if (!decimal && !(hex && letter))
+            return std::nullopt;
+    }
+    const uint code = number.toUInt(&ok, hex ? 16 : 10);
+    if (!ok || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
+    const char32_t point = code;
+    return QString::fromUcs4(&point, 1);
+}
+
+} // namespace
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(
+            QStringLiteral("The file '%1' could not be opened: %2").arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(
+            QStringLiteral("The file '%1' could not be read: %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+QString DecodeWindows1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80]
+                                                   : static_cast<char16_t>(byte));
+    }
+    return text;
+}
+
+QString Decode(const QByteArray& bytes) {
+    if (bytes.startsWith(ByteOrderMark))
+        return QString::fromUtf8(bytes.mid(ByteOrderMark.size()));
+    if (headerSaysUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    return DecodeWindows1252(bytes);
+}
+
+QString DecodeEntities(const QString& text) {
+    qsizetype amp = text.indexOf(u'&');
+    if (amp < 0)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype done = 0;
+    while (amp >= 0) {
+        const qsizetype semicolon = text.indexOf(u';', amp + 1);
+        if (semicolon < 0)
+            break;
+        // Entity names are short; a far semicolon belongs to something else.
+        if (semicolon - amp > 10) {
+            amp = text.indexOf(u'&', amp + 1);
+            continue;
+        }
+        const QStringView name = QStringView(text).mid(amp + 1, semicolon - amp - 1);
+        std::optional<QString> replacement;
+        if (name == u"amp")
+            replacement = QStringLiteral("&");
+        else if (name == u"lt")
+            replacement = QStringLiteral("<");
+        else if (name == u"gt")
+            replacement = QStringLiteral(">");
+        else if (name == u"quot")
+            replacement = QStringLiteral("\"");
+        else if (name == u"apos")
+            replacement = QStringLiteral("'");
+        else if (name.startsWith(u'#'))
+            replacement = numericEntity(name.mid(1));
+        if (replacement) {
+            out += QStringView(text).mid(done, amp - done);
+            out += *replacement;
+            done = semicolon + 1;
+        }
+        amp = text.indexOf(u'&', replacement ? done : amp + 1);
+    }
+    out += QStringView(text).mid(done);
+    return out;
+}
+
+std::optional<Currency> ReadAmount(const QString& text, const QLocale& locale) {
+    const QString trimmed = text.trimmed();
+    const QString point = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    const qsizetype pointAt = point.isEmpty() ? -1 : trimmed.indexOf(point);
+    QStringView whole = QStringView(trimmed).left(pointAt < 0 ? trimmed.size() : pointAt);
+    const QString minus = locale.negativeSign();
+    if (!minus.isEmpty() && whole.startsWith(minus))
+        whole = whole.mid(minus.size());
+    else if (whole.startsWith(u'-') || whole.startsWith(u'+'))
+        whole = whole.mid(1);
+    if (!group.isEmpty()) {
+        QString digits = whole.toString();
+        // A locale grouping with a space of some kind also takes a plain space.
+        if (group.at(0).isSpace())
+            digits.replace(u' ', group);
+        if (digits.contains(group)) {
+            const QStringList groups = digits.split(group);
+            if (!isDigits(groups.first(), 1, 3))
+                return std::nullopt;
+            for (qsizetype i = 1; i < groups.size(); ++i) {
+                if (!isDigits(groups.at(i), 3, 3))
+                    return std::nullopt;
+            }
+        }
+    }
+    return Currency::parse(trimmed, locale);
+}
+
+std::optional<Currency> ReadOfxAmount(const QString& text, const QLocale& locale) {
+    QString plain = text.trimmed();
+    const qsizetype points = plain.count(u'.') + plain.count(u',');
+    if (points <= 1) {
+        plain.replace(u',', u'.');
+        if (const auto amount = Currency::fromPlainText(plain))
+            return amount;
+    }
+    return ReadAmount(text, locale);
+}
+
+} // namespace StatementText

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Currency.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+// Reading statement files: their bytes, their text, their character entities and amounts.
+namespace StatementText {
+
+// The whole file; throws AppError naming the file and the reason when it cannot be read.
+QByteArray ReadFile(const QString& path);
+
+// The text of a statement file: UTF-8 when its header says CHARSET:UTF-8 or
+// ENCODING:UTF-8 (or it starts with a UTF-8 byte-order mark), Windows-1252 otherwise.
+// A byte-order mark is not part of the text.
+QString Decode(const QByteArray& bytes);
+QString DecodeWindows1252(const QByteArray& bytes);
+
+// &amp; &lt; &gt; &quot; &apos; and numeric entities (&#233; &#xE9;) replaced by their
+// characters; anything else, a bare "&" included, stays as written.
+QString DecodeEntities(const QString& text);
+
+// An amount written the way the user's locale writes numbers: optional sign, digits,
+// group separators, decimal separator and fraction, rounded to four decimals. Group
+// separators count only in their places (groups of three digits), so that "-19,78" in a
+// locale grouping with "," is refused rather than read as -1978.
+std::optional<Currency> ReadAmount(const QString& text, const QLocale& locale = QLocale());
+
+// An OFX amount: a sign, digits and one "." or "," as the decimal separator, whatever the
+// locale, as banks write them; anything else by the locale's rules (ReadAmount). Read by
+// the locale alone, a German computer would take "-45.20" for -4520.
+std::optional<Currency> ReadOfxAmount(const QString& text, const QLocale& locale = QLocale());
+
+} // namespace StatementText

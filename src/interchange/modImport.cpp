@@ -1,0 +1,233 @@
+#include "modImport.h"
+
+#include "AccountTypes.h"
+#include "AppError.h"
+#include "Connection.h"
+#include "ImportOfx.h"
+#include "ImportQif.h"
+#include "Recordset.h"
+#include "StatementText.h"
+#include "UiServices.h"
+#include "clsDatabase.h"
+#include "clsOpenSave.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <optional>
+#include <utility>
+
+namespace modImport {
+
+namespace {
+
+const QByteArray ByteOrderMark("\xEF\xBB\xBF");
+
+// Runs a step when the scope ends, also when it ends by an exception.
+template <typename Step> class AtScopeEnd {
+public:
+    explicit AtScopeEnd(Step step) : mStep(std::move(step)) {}
+    ~AtScopeEnd() { mStep(); }
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+
+private:
+    Step mStep;
+};
+
+// Lines as the driver reads them: up to a CR, a CR LF pair or the end of the text; a
+// bare LF does not end a line.
+class LineReader {
+public:
+    explicit LineReader(const QByteArray& bytes) : mBytes(bytes) {}
+
+    std::optional<QByteArray> next() {
+        if (mAt >= mBytes.size())
+            return std::nullopt;
+        qsizetype end = mBytes.indexOf('\r', mAt);
+        if (end < 0)
+            end = mBytes.size();
+        QByteArray line = mBytes.mid(mAt, end - mAt);
+        mAt = end + 1;
+        if (mAt < mBytes.size() && mBytes.at(mAt) == '\n')
+            ++mAt;
+        return line;
+    }
+
+private:
+    const QByteArray& mBytes;
+    qsizetype mAt = 0;
+};
+
+bool hasBareLineFeed(const QByteArray& bytes) {
+    for (qsizetype i = bytes.indexOf('\n'); i >= 0; i = bytes.indexOf('\n', i + 1)) {
+        if (i == 0 || bytes.at(i - 1) != '\r')
+            return true;
+    }
+    return false;
+}
+
+QByteArray withCrLf(const QByteArray& bytes) {
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 16 + 2);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c == '\n' && (i == 0 || bytes.at(i - 1) != '\r'))
+            out.append('\r');
+        out.append(c);
+    }
+    out.append("\r\n");
+    return out;
+}
+
+bool pathTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Where the original is kept: its name plus ".org", or ".1.org", ".2.org", ... so that
+// an earlier original is never overwritten.
+QString asideName(const QString& path) {
+    QString aside = path + QStringLiteral(".org");
+    for (int n = 1; pathTaken(aside); ++n)
+        aside = path + u'.' + QString::number(n) + QStringLiteral(".org");
+    return aside;
+}
+
+void updateAllBalances(clsDatabase& database) {
+    QList<std::pair<QString, QString>> accounts;
+    Recordset rs;
+    database.Fill(rs, QStringLiteral("SELECT AccountID, Type FROM Account"), true);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        accounts.append({rs.Value(QStringLiteral("AccountID")).toText(),
+                         rs.Value(QStringLiteral("Type")).toText()});
+    rs.Close();
+    Transaction transaction(database.connection());
+    for (const auto& [id, type] : std::as_const(accounts)) {
+        // UpdateBalance reads an empty account as the view's own, so such a row is left.
+        if (id.isEmpty())
+            continue;
+        qint32 view = ViewFromAccountType(type);
+        QString account = id;
+        database.UpdateBalance(view, account);
+    }
+    transaction.commit();
+}
+
+} // namespace
+
+void ImportFile(ImportHost& host, ImportContext& context) {
+    QString path;
+    {
+        clsOpenSave dialog(context.ui);
+        dialog.SethWnd(0); // the UI services give the dialog its owner window
+        dialog.SetFlags(clsOpenSave::FileMustExist | clsOpenSave::HideReadOnly);
+        dialog.SetFilter(
+            QStringLiteral("All Financial Files|*.ofx;*.qfx;*.ofc;*.qif|All Files|*.*"));
+        path = dialog.GetFileName();
+    }
+    if (path.isEmpty())
+        return;
+
+    ImportContext run = context;
+    if (!run.resolveAccount)
+        run.resolveAccount = [&host, &run](QString& accountID) {
+            return ResolveImportAccount(accountID, host, run);
+        };
+
+    const QString statusBefore = host.StatusText();
+    host.SetStatusText(QStringLiteral("Importing ") + path + QStringLiteral("..."));
+    host.SetWindowEnabled(false);
+    context.ui.SetBusy(true);
+    const AtScopeEnd restore([&] {
+        context.ui.SetBusy(false);
+        host.SetStatusText(statusBefore);
+        host.SetWindowEnabled(true);
+    });
+
+    try {
+        NormalizeLineEndings(path);
+        switch (GetImportFormat(path)) {
+        case ImportFormat::Ofx:
+            ImportOfx(path, run);
+            break;
+        case ImportFormat::Qif:
+            ImportQif(path, run);
+            break;
+        case ImportFormat::NotRecognised:
+            context.ui.MessageBox(QStringLiteral("Invalid file format."),
+                                  UiServices::Icon::Critical);
+            return;
+        }
+        updateAllBalances(context.database);
+        host.RefreshView();
+    } catch (const AppError& error) {
+        context.ui.MessageBox(error.message(), UiServices::Icon::Exclamation);
+    }
+}
+
+void NormalizeLineEndings(const QString& path) {
+    const QByteArray bytes = StatementText::ReadFile(path);
+    if (!hasBareLineFeed(bytes))
+        return;
+    const QByteArray converted = withCrLf(bytes);
+    const QString aside = asideName(path);
+    QFile original(path);
+    if (!original.rename(aside))
+        throw AppError(QStringLiteral("The file '%1' could not be moved aside to '%2': %3")
+                           .arg(path, aside, original.errorString()));
+    QSaveFile rewritten(path);
+    if (!rewritten.open(QIODevice::WriteOnly) || rewritten.write(converted) != converted.size() ||
+        !rewritten.commit()) {
+        const QString reason = rewritten.errorString();
+        QFile::rename(aside, path);
+        throw AppError(QStringLiteral("The file '%1' could not be rewritten with CR LF line "
+                                      "endings: %2")
+                           .arg(path, reason));
+    }
+    QFile::setPermissions(path, QFileInfo(aside).permissions());
+}
+
+ImportFormat GetImportFormat(const QString& path) {
+    QByteArray bytes = StatementText::ReadFile(path);
+    if (bytes.startsWith(ByteOrderMark))
+        bytes.remove(0, ByteOrderMark.size());
+    LineReader lines(bytes);
+    QByteArray first;
+    while (const std::optional<QByteArray> line = lines.next()) {
+        if (!line->isEmpty()) {
+            first = *line;
+            break;
+        }
+    }
+    if (path.right(4).toUpper() == u".QIF")
+        return ImportFormat::Qif;
+    if (first == "OFXHEADER:100") {
+        if (!lines.next())
+            return ImportFormat::NotRecognised;
+        const std::optional<QByteArray> version = lines.next();
+        return version && *version == "VERSION:102" ? ImportFormat::Ofx
+                                                    : ImportFormat::NotRecognised;
+    }
+    if (first.startsWith("<OFC>"))
+        return ImportFormat::Ofx;
+    return ImportFormat::NotRecognised;
+}
+
+bool ResolveImportAccount(QString& accountID, ImportHost& host, ImportContext& context) {
+    if (!accountID.isEmpty() &&
+        context.database.RowExists(QStringLiteral("Account"),
+                                   QStringLiteral("AccountID = '") +
+                                       clsDatabase::ToSqlString(accountID) + u'\''))
+        return true;
+    const QString statusBefore = host.StatusText();
+    host.SetStatusText(QStringLiteral("Ready"));
+    context.ui.SetBusy(false);
+    const AtScopeEnd restore([&] {
+        context.ui.SetBusy(true);
+        host.SetStatusText(statusBefore);
+    });
+    return host.SelectAccount(accountID);
+}
+
+} // namespace modImport

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ImportContext.h"
+#include "ImportHost.h"
+
+#include <QString>
+
+// The import driver: File > Import asks for a statement file, prepares it, hands it to
+// the reader of its format, and afterwards recomputes every balance and redraws the view.
+namespace modImport {
+
+enum class ImportFormat { NotRecognised, Ofx, Qif };
+
+// File > Import. Keeps the window busy and disabled while the reader works and restores
+// its status text, pointer and enabled state on every path. A failure of the file system
+// or the database is shown in a message box. An empty context.resolveAccount is replaced,
+// for this import, by ResolveImportAccount with this host.
+void ImportFile(ImportHost& host, ImportContext& context);
+
+// A file with bare LF line endings is moved aside to its name plus ".org" (or ".1.org",
+// ".2.org", ... when that exists) and rewritten with every bare LF turned into CR LF, and
+// one CR LF added at the end; CR LF and lone CR endings stay. A file without bare LF is
+// left alone. Throws AppError naming the file when it cannot be read, moved or rewritten.
+void NormalizeLineEndings(const QString& path);
+
+// QIF by the path's extension, else OFX family by the first lines: "OFXHEADER:100", any
+// line, "VERSION:102"; or a first line beginning with "<OFC>". Empty lines before the
+// first line are skipped. Throws AppError when the file cannot be read.
+ImportFormat GetImportFormat(const QString& path);
+
+// True when an Account row carries the identifier; otherwise asks the person through
+// host.SelectAccount (status "Ready" and the normal pointer meanwhile), which may replace
+// the identifier; false when they cancel.
+bool ResolveImportAccount(QString& accountID, ImportHost& host, ImportContext& context);
+
+} // namespace modImport

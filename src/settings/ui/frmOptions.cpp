@@ -1,0 +1,116 @@
+#include "frmOptions.h"
+
+#include "Recordset.h"
+#include "clsDatabase.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { IncludeColumn = 0, AccountColumn = 1, AccountIDColumn = 2 };
+
+} // namespace
+
+void frmOptions::ShowOptions(QWidget* owner, clsDatabase& database, const QString& programFolder) {
+    frmOptions dialog(database, programFolder, owner);
+    dialog.exec();
+    if (dialog.mFailure)
+        std::rethrow_exception(dialog.mFailure);
+}
+
+frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWidget* owner)
+    : QDialog(owner), mDatabase(database) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+
+    Label1 = new QLabel(QStringLiteral("Bank Internet address:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtBankUrl = new QLineEdit(this);
+    txtBankUrl->setObjectName(QStringLiteral("txtBankUrl"));
+    Label1->setBuddy(txtBankUrl);
+    Frame1 = new QGroupBox(QStringLiteral("Select accounts to include in the budget"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Grid = new QTableWidget(Frame1);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->verticalHeader()->hide();
+    Grid->horizontalHeader()->setStretchLastSection(true);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    auto* frameLayout = new QVBoxLayout(Frame1);
+    frameLayout->addWidget(Grid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(txtBankUrl);
+    layout->addWidget(Frame1);
+    layout->addLayout(buttons);
+
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Form_Load(programFolder);
+}
+
+void frmOptions::Form_Load(const QString& programFolder) {
+    mIni.SetINIFile(QDir(programFolder).filePath(QStringLiteral("ovtw.ini")));
+    txtBankUrl->setText(
+        mIni.GetString(QStringLiteral("Settings"), QStringLiteral("BankUrl"), QString()));
+
+    Recordset rs;
+    mDatabase.Fill(rs,
+                   QStringLiteral("select BudgetInclude, Description, AccountID from Account "
+                                  "where Type in ('Bank','Cash','Credit Card')"),
+                   true);
+
+    Grid->setRowCount(0);
+    Grid->setColumnCount(3);
+    Grid->setHorizontalHeaderLabels({QStringLiteral("Include"), QStringLiteral("Account"), {}});
+    Grid->setColumnHidden(AccountIDColumn, true);
+    for (int r = 0; !rs.IsEOF(); ++r, rs.MoveNext()) {
+        Grid->setRowCount(r + 1);
+        auto* include = new QTableWidgetItem;
+        include->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        include->setCheckState(rs.Value(0).toBool() ? Qt::Checked : Qt::Unchecked);
+        Grid->setItem(r, IncludeColumn, include);
+        Grid->setItem(r, AccountColumn, new QTableWidgetItem(rs.Value(1).toText()));
+        Grid->setItem(r, AccountIDColumn, new QTableWidgetItem(rs.Value(2).toText()));
+    }
+    Grid->resizeColumnToContents(IncludeColumn);
+}
+
+void frmOptions::btnOK_Click() {
+    try {
+        mIni.WriteString(QStringLiteral("Settings"), QStringLiteral("BankUrl"), txtBankUrl->text());
+        for (int r = 0; r < Grid->rowCount(); ++r) {
+            const QString included = Grid->item(r, IncludeColumn)->checkState() == Qt::Checked
+                                         ? QStringLiteral("1")
+                                         : QStringLiteral("0");
+            // The last condition leaves the accounts whose value is already right untouched.
+            mDatabase.Execute(QStringLiteral("UPDATE Account SET BudgetInclude = ") + included +
+                              QStringLiteral(" WHERE AccountID = '") +
+                              clsDatabase::ToSqlString(Grid->item(r, AccountIDColumn)->text()) +
+                              QStringLiteral("' AND NOT BudgetInclude = ") + included);
+        }
+    } catch (...) {
+        // Nothing may cross the event loop; the Options command gets it after exec.
+        mFailure = std::current_exception();
+    }
+    accept();
+}

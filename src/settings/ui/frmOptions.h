@@ -1,0 +1,43 @@
+#pragma once
+
+#include "clsIni.h"
+
+#include <QDialog>
+#include <exception>
+
+class clsDatabase;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// The "Options" dialog: the bank's Internet address, kept in the settings file, and the
+// bank, cash and credit-card accounts that count in the budget.
+class frmOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    // Shows the dialog modally until OK or Cancel. OK stores the address in "ovtw.ini" of
+    // the program's folder and each account's tick in the database; Cancel stores nothing.
+    // A failing statement closes the dialog and its AppError is thrown from here, with
+    // the address and the rows before it stored.
+    static void ShowOptions(QWidget* owner, clsDatabase& database, const QString& programFolder);
+
+private:
+    frmOptions(clsDatabase& database, const QString& programFolder, QWidget* owner);
+
+    void Form_Load(const QString& programFolder);
+    void btnOK_Click();
+
+    QLabel* Label1;
+    QLineEdit* txtBankUrl;
+    QGroupBox* Frame1;
+    QTableWidget* Grid;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+
+    clsDatabase& mDatabase;
+    clsIni mIni;
+    std::exception_ptr mFailure;
+};

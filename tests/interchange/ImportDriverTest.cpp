@@ -1,0 +1,333 @@
+#include "ImportFixture.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <unistd.h>
+
+using modImport::ImportFormat;
+
+Q_DECLARE_METATYPE(modImport::ImportFormat)
+
+namespace {
+
+const QByteArray Header = QByteArrayLiteral("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n");
+
+// A whole statement with bare LF line endings.
+QByteArray withBareLineFeeds(const QByteArray& crlf) {
+    return QByteArray(crlf).replace("\r\n", "\n");
+}
+
+} // namespace
+
+class ImportDriverTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ImportFixture> f;
+
+private slots:
+    void init() {
+        f = std::make_unique<ImportFixture>();
+        f->answerByCreating();
+    }
+    void cleanup() { f.reset(); }
+
+    void recognition_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<ImportFormat>("format");
+        QTest::newRow("OFX 1.0.2") << "bank.ofx" << Header << ImportFormat::Ofx;
+        QTest::newRow("QIF by its extension whatever it holds")
+            << "bank.QiF" << Header << ImportFormat::Qif;
+        QTest::newRow("empty QIF file") << "bank.qif" << QByteArray() << ImportFormat::Qif;
+        QTest::newRow("OFX content under another extension")
+            << "bank.txt" << QByteArray("OFXHEADER:100\r\nANYTHING AT ALL\r\nVERSION:102\r\n<OFX>")
+            << ImportFormat::Ofx;
+        QTest::newRow("QFX") << "bank.qfx" << Header << ImportFormat::Ofx;
+        QTest::newRow("two empty lines before the header")
+            << "bank.ofx" << QByteArray("\r\n\r\n") + Header << ImportFormat::Ofx;
+        QTest::newRow("a blank line is not empty")
+            << "bank.ofx" << QByteArray(" \r\n") + Header << ImportFormat::NotRecognised;
+        QTest::newRow("byte-order mark before the header")
+            << "bank.ofx" << QByteArray("\xef\xbb\xbf") + Header << ImportFormat::Ofx;
+        QTest::newRow("VERSION:103")
+            << "bank.ofx" << QByteArray("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:103\r\n")
+            << ImportFormat::NotRecognised;
+        QTest::newRow("VERSION:102 with a blank after it")
+            << "bank.ofx" << QByteArray("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102 \r\n")
+            << ImportFormat::NotRecognised;
+        QTest::newRow("empty data line")
+            << "bank.ofx" << QByteArray("OFXHEADER:100\r\n\r\nVERSION:102\r\n")
+            << ImportFormat::Ofx;
+        QTest::newRow("header with a blank after it")
+            << "bank.ofx" << QByteArray("OFXHEADER:100 \r\nDATA:OFXSGML\r\nVERSION:102\r\n")
+            << ImportFormat::NotRecognised;
+        QTest::newRow("ends after the header line")
+            << "bank.ofx" << QByteArray("OFXHEADER:100\r\n") << ImportFormat::NotRecognised;
+        QTest::newRow("ends after the data line")
+            << "bank.ofx" << QByteArray("OFXHEADER:100\r\nDATA:OFXSGML\r\n")
+            << ImportFormat::NotRecognised;
+        QTest::newRow("version line without its line end")
+            << "bank.ofx" << QByteArray("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102")
+            << ImportFormat::Ofx;
+        QTest::newRow("lone CR line ends")
+            << "bank.ofx" << QByteArray("OFXHEADER:100\rDATA:OFXSGML\rVERSION:102\r")
+            << ImportFormat::Ofx;
+        QTest::newRow("a bare LF does not end a line")
+            << "bank.ofx" << QByteArray("OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n")
+            << ImportFormat::NotRecognised;
+        QTest::newRow("OFC") << "bank.ofc" << QByteArray("<OFC>\r\n<DTD>2\r\n")
+                             << ImportFormat::Ofx;
+        QTest::newRow("OFC followed by more text on its line")
+            << "bank.ofc" << QByteArray("<OFC><DTD>2<CPAGE>1252\r\n") << ImportFormat::Ofx;
+        QTest::newRow("OFC in lower case")
+            << "bank.ofc" << QByteArray("<ofc>\r\n<DTD>2\r\n") << ImportFormat::NotRecognised;
+        QTest::newRow("XML form") << "bank.ofx"
+                                  << QByteArray(
+                                         "<?xml version=\"1.0\"?>\r\n<?OFX OFXHEADER=\"200\" "
+                                         "VERSION=\"211\"?>\r\n<OFX>")
+                                  << ImportFormat::NotRecognised;
+        QTest::newRow("no header, starts at <OFX>")
+            << "bank.ofx" << QByteArray("<OFX>\r\n") << ImportFormat::NotRecognised;
+        QTest::newRow("empty file") << "bank.ofx" << QByteArray() << ImportFormat::NotRecognised;
+        QTest::newRow("only empty lines")
+            << "bank.ofx" << QByteArray("\r\n\r\n") << ImportFormat::NotRecognised;
+    }
+    void recognition() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(ImportFormat, format);
+        QCOMPARE(modImport::GetImportFormat(f->writeFile(name, content)), format);
+    }
+
+    void cancelledFileDialogChangesNothing() {
+        ImportContext context = f->context();
+        modImport::ImportFile(f->host, context);
+        QCOMPARE(f->ui.fileRequests.size(), 1);
+        const UiServices::FileRequest& request = f->ui.fileRequests.first();
+        QCOMPARE(request.save, false);
+        QCOMPARE(request.mustExist, true);
+        QCOMPARE(request.filter,
+                 QStringLiteral("All Financial Files|*.ofx;*.qfx;*.ofc;*.qif|All Files|*.*"));
+        QCOMPARE(request.filterIndex, 1);
+        QCOMPARE(request.title, QString());
+        QCOMPARE(request.initialFolder, QString());
+        QCOMPARE(request.defaultSuffix, QString());
+        QCOMPARE(f->host.statusHistory, QStringList());
+        QCOMPARE(f->host.enabledHistory, QList<bool>());
+        QCOMPARE(f->host.refreshes, 0);
+        QCOMPARE(f->ui.busy, 0);
+        QCOMPARE(f->messageTexts(), QStringList());
+    }
+
+    void busyStateAroundTheImportAndTheQuestion() {
+        const QString path = f->writeFile(QStringLiteral("s.ofx"), ofxStatement(stmttrn("A", "1")));
+        f->importFile(path);
+        const QString importing = QStringLiteral("Importing ") + path + QStringLiteral("...");
+        QCOMPARE(f->host.statusHistory,
+                 (QStringList{importing, QStringLiteral("Ready"), importing,
+                              QStringLiteral("Select an item to work with.")}));
+        QCOMPARE(f->host.askedStatus, QStringList{QStringLiteral("Ready")});
+        QCOMPARE(f->host.askedBusy, QList<int>{0});
+        QCOMPARE(f->host.refreshBusy, QList<int>{1});
+        QCOMPARE(f->host.refreshEnabled, QList<bool>{false});
+        QCOMPARE(f->host.enabledHistory, (QList<bool>{false, true}));
+        QCOMPARE(f->host.status, QStringLiteral("Select an item to work with."));
+        QCOMPARE(f->ui.busy, 0);
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 1);
+    }
+
+    void unrecognisedFileIsRefused() {
+        f->addAccount(QStringLiteral("kept"), QStringLiteral("Kept"));
+        f->database->Execute(QStringLiteral("UPDATE Account SET CurrentBalance = 990000"));
+        const QString path =
+            f->writeFile(QStringLiteral("v103.ofx"),
+                         QByteArrayLiteral(
+                             "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:103\r\n\r\n<OFX><ACCTID>1"));
+        f->importFile(path);
+        QCOMPARE(f->ui.messages.size(), 1);
+        QCOMPARE(f->ui.messages.first().text, QStringLiteral("Invalid file format."));
+        QCOMPARE(f->ui.messages.first().icon, UiServices::Icon::Critical);
+        QCOMPARE(f->host.enabled, true);
+        QCOMPARE(f->host.status, QStringLiteral("Select an item to work with."));
+        QCOMPARE(f->ui.busy, 0);
+        // Balances and the view are not touched.
+        QCOMPARE(f->host.refreshes, 0);
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Account WHERE CurrentBalance = "
+                                         "990000")),
+                 1);
+        QCOMPARE(f->host.askedAccounts, QStringList());
+    }
+
+    void qifFileGoesToTheQifReader() {
+        const QString path =
+            f->writeFile(QStringLiteral("bank.QiF"), ofxStatement(stmttrn("A", "1")));
+        f->host.answer = nullptr;
+        f->importFile(path);
+        // The QIF reader asks with no identifier; the OFX reader would have asked for 12345.
+        QCOMPARE(f->host.askedAccounts, QStringList{QString()});
+        QCOMPARE(f->host.refreshes, 1);
+        QCOMPARE(f->ui.busy, 0);
+    }
+
+    void bareLineFeedFileIsMovedAsideAndRewrittenOnce() {
+        const QByteArray crlf = ofxStatement(stmttrn("A", "1") + stmttrn("B", "2"));
+        const QByteArray original = withBareLineFeeds(crlf);
+        const QString path = f->writeFile(QStringLiteral("march.ofx"), original);
+        f->importFile(path);
+        QCOMPARE(ImportFixture::readBytes(path + QStringLiteral(".org")), original);
+        QCOMPARE(ImportFixture::readBytes(path), crlf + "\r\n");
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 2);
+        QCOMPARE(f->messageTexts(), QStringList());
+
+        f->importFile(path);
+        QCOMPARE(ImportFixture::readBytes(path), crlf + "\r\n");
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".1.org")));
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 2);
+    }
+
+    void lineEndings_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("bare LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n\r\n");
+        QTest::newRow("bare LF without a last one")
+            << QByteArray("a\nb") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR LF header, bare LF body keeps the whole text")
+            << QByteArray("H1\r\nH2\r\n<OFX>\n<A>1\n")
+            << QByteArray("H1\r\nH2\r\n<OFX>\r\n<A>1\r\n\r\n");
+        QTest::newRow("bare LF first, CR LF later keeps the whole text")
+            << QByteArray("a\nb\r\nc\n") << QByteArray("a\r\nb\r\nc\r\n\r\n");
+        QTest::newRow("lone CR header, bare LF body")
+            << QByteArray("H1\rH2\r<OFX>\n<A>1\n") << QByteArray("H1\rH2\r<OFX>\r\n<A>1\r\n\r\n");
+        QTest::newRow("LF at the very start") << QByteArray("\nx") << QByteArray("\r\nx\r\n");
+    }
+    void lineEndings() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        const QString path = f->writeFile(QStringLiteral("s.ofx"), before);
+        modImport::NormalizeLineEndings(path);
+        QCOMPARE(ImportFixture::readBytes(path), after);
+        QCOMPARE(ImportFixture::readBytes(path + QStringLiteral(".org")), before);
+    }
+
+    void fileWithoutBareLineFeedsIsLeftAlone_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("lone CR") << QByteArray("a\rb\r");
+        QTest::newRow("one line") << QByteArray("abc");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void fileWithoutBareLineFeedsIsLeftAlone() {
+        QFETCH(QByteArray, content);
+        const QString path = f->writeFile(QStringLiteral("s.ofx"), content);
+        modImport::NormalizeLineEndings(path);
+        QCOMPARE(ImportFixture::readBytes(path), content);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"s.ofx"});
+    }
+
+    // An earlier original kept beside the file is never overwritten.
+    void earlierOriginalIsKept() {
+        const QString path = f->writeFile(QStringLiteral("s.ofx"), "new\n");
+        f->writeFile(QStringLiteral("s.ofx.org"), "oldest\n");
+        modImport::NormalizeLineEndings(path);
+        QCOMPARE(ImportFixture::readBytes(path + QStringLiteral(".org")), QByteArray("oldest\n"));
+        QCOMPARE(ImportFixture::readBytes(path + QStringLiteral(".1.org")), QByteArray("new\n"));
+        f->writeFile(QStringLiteral("s.ofx"), "newer\n");
+        modImport::NormalizeLineEndings(path);
+        QCOMPARE(ImportFixture::readBytes(path + QStringLiteral(".1.org")), QByteArray("new\n"));
+        QCOMPARE(ImportFixture::readBytes(path + QStringLiteral(".2.org")), QByteArray("newer\n"));
+        QCOMPARE(ImportFixture::readBytes(path), QByteArray("newer\r\n\r\n"));
+    }
+
+    void fileSystemFailureIsReported_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "missing.ofx"
+                                      << "could not be opened";
+        QTest::newRow("a folder") << "folder.ofx"
+                                  << "could not be opened";
+    }
+    void fileSystemFailureIsReported() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QDir().mkpath(f->filePath(QStringLiteral("folder.ofx")));
+        const QString path = f->filePath(name);
+        f->importFile(path);
+        QCOMPARE(f->ui.messages.size(), 1);
+        const QString text = f->ui.messages.first().text;
+        QVERIFY2(text.contains(u'\'' + path + u'\'') && text.contains(reason), qPrintable(text));
+        QCOMPARE(f->ui.messages.first().icon, UiServices::Icon::Exclamation);
+        QCOMPARE(f->host.enabled, true);
+        QCOMPARE(f->host.status, QStringLiteral("Select an item to work with."));
+        QCOMPARE(f->ui.busy, 0);
+        QCOMPARE(f->host.askedAccounts, QStringList());
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Trans")), 0);
+    }
+
+    void folderRefusingWritesStopsTheImport() {
+        if (geteuid() == 0)
+            QSKIP("the superuser writes into any folder, so none refuses the move");
+        const QString folder = f->filePath(QStringLiteral("readonly"));
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/s.ofx");
+        const QByteArray original = withBareLineFeeds(ofxStatement(stmttrn("A", "1")));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        f->importFile(path);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+        QCOMPARE(f->ui.messages.size(), 1);
+        QVERIFY2(f->ui.messages.first().text.contains(QStringLiteral("could not be moved aside")),
+                 qPrintable(f->ui.messages.first().text));
+        QCOMPARE(ImportFixture::readBytes(path), original);
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Trans")), 0);
+        QCOMPARE(f->host.enabled, true);
+        QCOMPARE(f->ui.busy, 0);
+    }
+
+    void existingAccountNeedsNoQuestion() {
+        f->addAccount(QStringLiteral("12345"), QStringLiteral("Checking"));
+        ImportContext context = f->context();
+        QString account = QStringLiteral("12345");
+        QVERIFY(modImport::ResolveImportAccount(account, f->host, context));
+        QCOMPARE(account, QStringLiteral("12345"));
+        QCOMPARE(f->host.askedAccounts, QStringList());
+        QCOMPARE(f->host.statusHistory, QStringList());
+    }
+
+    void unknownAccountIsAskedFor_data() {
+        QTest::addColumn<QString>("account");
+        QTest::newRow("identifier not in the table") << "99999";
+        QTest::newRow("empty identifier") << "";
+    }
+    void unknownAccountIsAskedFor() {
+        QFETCH(QString, account);
+        f->addAccount(QStringLiteral("12345"), QStringLiteral("Checking"));
+        f->host.answer = [](QString& id) {
+            id = QStringLiteral("12345");
+            return true;
+        };
+        f->host.status = QStringLiteral("Importing x...");
+        f->ui.busy = 1;
+        ImportContext context = f->context();
+        QString asked = account;
+        QVERIFY(modImport::ResolveImportAccount(asked, f->host, context));
+        QCOMPARE(asked, QStringLiteral("12345"));
+        QCOMPARE(f->host.askedAccounts, QStringList{account});
+        QCOMPARE(f->host.askedStatus, QStringList{QStringLiteral("Ready")});
+        QCOMPARE(f->host.askedBusy, QList<int>{0});
+        QCOMPARE(f->host.status, QStringLiteral("Importing x..."));
+        QCOMPARE(f->ui.busy, 1);
+
+        f->host.answer = nullptr;
+        QVERIFY(!modImport::ResolveImportAccount(account, f->host, context));
+    }
+};
+
+OTW_TEST(ImportDriverTest)
+#include "ImportDriverTest.moc"

@@ -1,0 +1,284 @@
+#include "ImportOfx.h"
+#include "ImportFixture.h"
+#include "TestMain.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+class ImportOfxTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ImportFixture> f;
+
+    Currency storedBalance(const QString& account) {
+        Recordset rs;
+        f->database->Fill(rs,
+                          QStringLiteral("SELECT CurrentBalance FROM Account WHERE AccountID = ?"),
+                          true, {account});
+        const Currency balance = rs.Value(0).toCurrency();
+        rs.Close();
+        return balance;
+    }
+
+    QString importStatement(const QByteArray& transactions,
+                            const QByteArray& account = QByteArrayLiteral("12345")) {
+        const QString path =
+            f->writeFile(QStringLiteral("statement.ofx"), ofxStatement(transactions, account));
+        f->importFile(path);
+        return path;
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<ImportFixture>();
+        f->answerByCreating();
+    }
+    void cleanup() { f.reset(); }
+
+    void rowsTakeTheStatementsValues() {
+        f->database->Execute(QStringLiteral("INSERT INTO Trans (Sequence, AccountID, Amount) "
+                                            "VALUES (41, 'other', 0)"));
+        importStatement(
+            QByteArrayLiteral(
+                "<STMTTRN>\r\n<TRNTYPE>CHECK\r\n<DTPOSTED>20060305120000.000[-5:EST]"
+                "\r\n<TRNAMT>-45.20\r\n<FITID>F1\r\n<CHECKNUM>1234\r\n<NAME>Grocer\r\n"
+                "<MEMO>Weekly\r\n</STMTTRN>\r\n") +
+            QByteArrayLiteral("<STMTTRN>\r\n<TRNTYPE>DEBIT\r\n<DTPOSTED>20060401\r\n<TRNAMT>100"
+                              "\r\n<FITID>F2\r\n<CHECKNUM>99\r\n</STMTTRN>\r\n"));
+        QCOMPARE(f->messageTexts(), QStringList());
+        QCOMPARE(f->host.askedAccounts, QStringList{QStringLiteral("12345")});
+        const QList<ImportFixture::Row> rows = f->transactions(QStringLiteral("12345"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].fitid, QStringLiteral("F1"));
+        QCOMPARE(rows[0].checkID, QStringLiteral("1234"));
+        QCOMPARE(rows[0].postDate, QDate(2006, 3, 5));
+        QCOMPARE(rows[0].year, 2006);
+        QCOMPARE(rows[0].period, 3);
+        QCOMPARE(rows[0].amount, amountOf("-45.2"));
+        QCOMPARE(rows[0].description, QStringLiteral("Grocer"));
+        QCOMPARE(rows[0].notes, QStringLiteral("Weekly"));
+        QCOMPARE(rows[0].category, QStringLiteral("(none)"));
+        QCOMPARE(rows[0].sequence, 42);
+        QCOMPARE(rows[1].checkID, QString());
+        QCOMPARE(rows[1].description, QStringLiteral("(blank)"));
+        QCOMPARE(rows[1].notes, QString());
+        QCOMPARE(rows[1].period, 4);
+        QCOMPARE(rows[1].sequence, 43);
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Trans WHERE SubSequence = 0")), 3);
+        QCOMPARE(storedBalance(QStringLiteral("12345")), amountOf("54.8"));
+    }
+
+    void statementImportedTwiceAddsItsRowsOnce() {
+        const QByteArray rows = stmttrn("A", "-1.00") + stmttrn("B", "-2.00") + stmttrn("C", "3");
+        importStatement(rows);
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 3);
+        importStatement(rows);
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 3);
+        QCOMPARE(f->messageTexts(), QStringList());
+        // The second import finds the account and does not ask.
+        QCOMPARE(f->host.askedAccounts.size(), 1);
+        QCOMPARE(storedBalance(QStringLiteral("12345")), Currency());
+    }
+
+    void fitidRepeatedInOneFileIsStoredOnce() {
+        importStatement(stmttrn("A", "-1.00") + stmttrn("A", "-9.00") + stmttrn("B", "2"));
+        const QList<ImportFixture::Row> rows = f->transactions(QStringLiteral("12345"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].amount, amountOf("-1"));
+        QCOMPARE(rows[1].fitid, QStringLiteral("B"));
+    }
+
+    void fitidComparisonIsExact() {
+        importStatement(stmttrn("abc", "1") + stmttrn("ABC", "2") + stmttrn("abc ", "4") +
+                        stmttrn("O'Brien", "8"));
+        // "abc " loses its blank like every value, so it repeats "abc".
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 3);
+        importStatement(stmttrn("O'Brien", "8"));
+        QCOMPARE(f->transactionSum(QStringLiteral("12345")), Currency::fromWhole(11));
+    }
+
+    void missingFitidIsTheEmptyOne() {
+        const QByteArray noFitid = QByteArrayLiteral(
+            "<STMTTRN>\r\n<DTPOSTED>20060305\r\n<TRNAMT>5\r\n<NAME>No id\r\n</STMTTRN>\r\n");
+        importStatement(noFitid + noFitid);
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 1);
+        QCOMPARE(f->transactions(QStringLiteral("12345")).first().fitid, QString());
+        importStatement(noFitid);
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 1);
+    }
+
+    void emptyAmountStopsTheImportKeepingEarlierRows() {
+        const QString path =
+            importStatement(stmttrn("A", "-1.00") + stmttrn("B", "") + stmttrn("C", "3.00"));
+        const QList<ImportFixture::Row> rows = f->transactions(QStringLiteral("12345"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().fitid, QStringLiteral("A"));
+        QCOMPARE(f->ui.messages.size(), 1);
+        QCOMPARE(f->ui.messages.first().icon, UiServices::Icon::Exclamation);
+        const QString text = QString::fromLatin1(ImportFixture::readBytes(path));
+        QCOMPARE(f->ui.messages.first().text,
+                 QStringLiteral("Invalid data was found while importing:\nTransaction 2 (FITID "
+                                "\"B\"): the amount \"\" is not a number as this computer writes "
+                                "numbers.\n") +
+                     text);
+        // The driver still recomputes balances and refreshes.
+        QCOMPARE(storedBalance(QStringLiteral("12345")), amountOf("-1"));
+        QCOMPARE(f->host.refreshes, 1);
+    }
+
+    // A bad line whose FITID the account holds is skipped before its values are read.
+    void badLineAlreadyHeldIsSkipped() {
+        importStatement(stmttrn("B", "7"));
+        importStatement(stmttrn("A", "-1.00") + stmttrn("B", "") + stmttrn("C", "3.00"));
+        QCOMPARE(f->messageTexts(), QStringList());
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 3);
+    }
+
+    void badDateStopsTheImport() {
+        importStatement(stmttrn("A", "1") + stmttrn("B", "2", "20060230") + stmttrn("C", "3"));
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 1);
+        QCOMPARE(f->ui.messages.size(), 1);
+        QVERIFY(f->ui.messages.first().text.startsWith(
+            QStringLiteral("Invalid data was found while importing:\nTransaction 2 (FITID \"B\"): "
+                           "the posting date \"20060230\" is not a date in the calendar.\n")));
+    }
+
+    void databaseErrorKeepsEarlierRows() {
+        f->database->connection().executeScript(
+            QStringLiteral("CREATE TRIGGER refuseB BEFORE INSERT ON Trans WHEN NEW.FITID = 'B' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;"));
+        importStatement(stmttrn("A", "1") + stmttrn("B", "2") + stmttrn("C", "3"));
+        const QList<ImportFixture::Row> rows = f->transactions(QStringLiteral("12345"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().fitid, QStringLiteral("A"));
+        QCOMPARE(f->ui.messages.size(), 1);
+        QVERIFY2(f->ui.messages.first().text.startsWith(
+                     QStringLiteral("Invalid data was found while importing:\n")),
+                 qPrintable(f->ui.messages.first().text));
+        QVERIFY(f->ui.messages.first().text.contains(QStringLiteral("refused by the test")));
+        // Nothing of the import is left open: a new transaction can begin.
+        Transaction after(f->database->connection());
+        after.commit();
+    }
+
+    void noAcctidImportsNothingSilently() {
+        const QString path = f->writeFile(
+            QStringLiteral("none.ofx"),
+            QByteArrayLiteral("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX>\r\n") +
+                stmttrn("A", "1") + QByteArrayLiteral("</OFX>\r\n"));
+        f->importFile(path);
+        QCOMPARE(f->messageTexts(), QStringList());
+        QCOMPARE(f->host.askedAccounts, QStringList());
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Trans")), 0);
+        QCOMPARE(f->host.refreshes, 1);
+    }
+
+    void cancelledAccountQuestionImportsNothing() {
+        f->host.answer = nullptr;
+        f->addAccount(QStringLiteral("kept"), QStringLiteral("Kept"));
+        f->database->Execute(QStringLiteral("UPDATE Account SET CurrentBalance = 990000"));
+        f->database->Execute(QStringLiteral(
+            "INSERT INTO Trans (Sequence, AccountID, Amount) VALUES (1, 'kept', 10000)"));
+        importStatement(stmttrn("A", "1"));
+        QCOMPARE(f->host.askedAccounts, QStringList{QStringLiteral("12345")});
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Trans")), 1);
+        QCOMPARE(f->messageTexts(), QStringList());
+        // Every balance is recomputed and the view refreshed all the same.
+        QCOMPARE(storedBalance(QStringLiteral("kept")), Currency::fromWhole(1));
+        QCOMPARE(f->host.refreshes, 1);
+    }
+
+    void accountQuestionMayReplaceTheIdentifier() {
+        f->addAccount(QStringLiteral("CHK"), QStringLiteral("Checking"));
+        f->host.answer = [](QString& accountID) {
+            accountID = QStringLiteral("CHK");
+            return true;
+        };
+        importStatement(stmttrn("A", "1"), QByteArray());
+        QCOMPARE(f->host.askedAccounts, QStringList{QString()});
+        QCOMPARE(f->transactionCount(QStringLiteral("CHK")), 1);
+    }
+
+    void quoteInTheAccountIdentifier() {
+        importStatement(stmttrn("A", "1"), QByteArrayLiteral("12'345"));
+        importStatement(stmttrn("A", "1") + stmttrn("B", "2"), QByteArrayLiteral("12'345"));
+        QCOMPARE(f->transactionCount(QStringLiteral("12'345")), 2);
+        QCOMPARE(f->host.askedAccounts.size(), 1);
+    }
+
+    void noneBudgetRowForEachMonth() {
+        f->database->Execute(QStringLiteral(
+            "INSERT INTO Budget (Year, Period, Category, CategoryGroup, Amount) "
+            "VALUES (2006, 3, '(none)', '(none)', 0), (2006, 3, 'Food', 'Living', 10000)"));
+        importStatement(stmttrn("A", "1", "20060301") + stmttrn("B", "1", "20060302") +
+                        stmttrn("C", "1", "20060401") + stmttrn("D", "1", "20060315") +
+                        stmttrn("E", "1", "20051231"));
+        Recordset rs;
+        f->database->Fill(rs,
+                          QStringLiteral("SELECT Year, Period, CategoryGroup, Amount FROM Budget "
+                                         "WHERE Category = '(none)' ORDER BY Year, Period"),
+                          true);
+        QStringList months;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            months << rs.Value(0).toText() + u'-' + rs.Value(1).toText();
+            QCOMPARE(rs.Value(2).toText(), QStringLiteral("(none)"));
+            QCOMPARE(rs.Value(3).toCurrency(), Currency());
+        }
+        rs.Close();
+        QCOMPARE(months, (QStringList{QStringLiteral("2005-12"), QStringLiteral("2006-3"),
+                                      QStringLiteral("2006-4")}));
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Budget")), 4);
+    }
+
+    void failureMessageShowsTheStartOfALongFile() {
+        QByteArray rows = stmttrn("bad", "x");
+        for (int i = 0; i < 40; ++i)
+            rows += stmttrn("F" + QByteArray::number(i), "1");
+        const QString path = importStatement(rows);
+        const QString text = QString::fromLatin1(ImportFixture::readBytes(path));
+        QCOMPARE(f->ui.messages.size(), 1);
+        const QString message = f->ui.messages.first().text;
+        QVERIFY(
+            message.contains(text.left(1000) + QStringLiteral("\n[The first 1000 of the "
+                                                              "file's %1 characters are shown.]")
+                                                   .arg(text.size())));
+        QVERIFY(message.size() < 1300);
+    }
+
+    void failureMessageOfAShortFileHoldsItAll() {
+        const QString message =
+            modImport::InvalidDataMessage(QStringLiteral("why"), QStringLiteral("text"));
+        QCOMPARE(message, QStringLiteral("Invalid data was found while importing:\nwhy\ntext"));
+    }
+
+    // Rows of other accounts do not hide a FITID, and stay as they were.
+    void otherAccountsDoNotCount() {
+        f->database->Execute(
+            QStringLiteral("INSERT INTO Trans (Sequence, AccountID, Amount, FITID) "
+                           "VALUES (1, 'other', 5, 'A')"));
+        importStatement(stmttrn("A", "1"));
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 1);
+        QCOMPARE(f->transactionCount(QStringLiteral("other")), 1);
+    }
+
+    void tenThousandLinesImportWithoutRescanning() {
+        QByteArray rows;
+        for (int i = 0; i < 10000; ++i)
+            rows += stmttrn("T" + QByteArray::number(i), "-1.25",
+                            "2006" + QByteArray::number(1 + i % 12).rightJustified(2, '0') + "15");
+        const QString path = f->writeFile(QStringLiteral("big.ofx"), ofxStatement(rows));
+        QElapsedTimer clock;
+        clock.start();
+        f->importFile(path);
+        const qint64 elapsed = clock.elapsed();
+        qInfo("10,000 statement lines imported in %lld ms", elapsed);
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 10000);
+        QCOMPARE(f->transactionSum(QStringLiteral("12345")), amountOf("-12500"));
+        // Half a second here, a few seconds in a sanitizer build; a rescan of the account per
+        // line or a disk sync per row would take far longer. The benchmark measures speed.
+        QVERIFY2(elapsed < 30000, qPrintable(QString::number(elapsed)));
+    }
+};
+
+OTW_TEST(ImportOfxTest)
+#include "ImportOfxTest.moc"

@@ -1,0 +1,246 @@
+#include "QifReader.h"
+#include "DataFixture.h"
+#include "TestMain.h"
+
+#include <QBuffer>
+
+namespace {
+
+QString describe(const QifItem& item) {
+    if (const auto* t = std::get_if<QifTransaction>(&item))
+        return QStringList{QStringLiteral("T"),
+                           t->date.toString(Qt::ISODate),
+                           t->amount.toPlainText(),
+                           t->checkNumber,
+                           t->memo,
+                           t->payee,
+                           t->category}
+            .join(u'|');
+    if (const auto* b = std::get_if<QifBudgetEntry>(&item))
+        return QStringList{QStringLiteral("B"), b->category, b->categoryGroup,
+                           b->amount.toPlainText()}
+            .join(u'|');
+    return QStringLiteral("S|") + std::get<QifSkippedLine>(item).text;
+}
+
+// Every record and unreadable line of the bytes, in file order.
+QStringList readAll(const QByteArray& bytes, const QLocale& locale = QLocale()) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QifReader reader(buffer, locale);
+    QStringList items;
+    while (const std::optional<QifItem> item = reader.next())
+        items << describe(*item);
+    return items;
+}
+
+} // namespace
+
+class QifReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void dates_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("date"); // empty: the line is skipped
+
+        const QString us = QStringLiteral("en_US");
+        QTest::newRow("slashes") << us << "D1/25/2006"
+                                 << "2006-01-25";
+        QTest::newRow("apostrophe before the year") << us << "D1/25'2006"
+                                                    << "2006-01-25";
+        QTest::newRow("two-digit year") << us << "D01/25/06"
+                                        << "2006-01-25";
+        QTest::newRow("window starts at 1930") << us << "D1/1/30"
+                                               << "1930-01-01";
+        QTest::newRow("window ends at 2029") << us << "D12/31/29"
+                                             << "2029-12-31";
+        QTest::newRow("blank-padded year after apostrophe") << us << "D8/31' 0"
+                                                            << "2000-08-31";
+        QTest::newRow("blank-padded day") << us << "D1/ 5/98"
+                                          << "1998-01-05";
+        QTest::newRow("four-digit year first") << us << "D2003/01/27"
+                                               << "2003-01-27";
+        QTest::newRow("ISO date") << us << "D2024-01-25"
+                                  << "2024-01-25";
+        QTest::newRow("year first with apostrophes") << us << "D2024'01'02"
+                                                     << "2024-01-02";
+        QTest::newRow("C locale is month first") << "C"
+                                                 << "D1/25/2006"
+                                                 << "2006-01-25";
+        QTest::newRow("day first where the locale says so") << "en_GB"
+                                                            << "D25/01/2006"
+                                                            << "2006-01-25";
+        QTest::newRow("day first with dots") << "de_DE"
+                                             << "D25.01.06"
+                                             << "2006-01-25";
+        QTest::newRow("month and day out of range") << us << "D13/45/2006"
+                                                    << "";
+        QTest::newRow("day-first date under US rules") << us << "D29/12/2010"
+                                                       << "";
+        QTest::newRow("no separators") << us << "D20240102"
+                                       << "";
+        QTest::newRow("three-digit year") << us << "D1/2/006"
+                                          << "";
+        QTest::newRow("words") << us << "DJanuary 25, 2006"
+                               << "";
+    }
+
+    void dates() {
+        QFETCH(QString, locale);
+        QFETCH(QString, line);
+        QFETCH(QString, date);
+        const QStringList items =
+            readAll("!Type:Bank\r\n" + line.toUtf8() + "\r\nT1\r\n^\r\n", QLocale(locale));
+        // An unreadable date leaves the record without one, so it is not stored either.
+        const QStringList expected =
+            date.isEmpty()
+                ? QStringList{QStringLiteral("S|") + line, QStringLiteral("S|^")}
+                : QStringList{QStringLiteral("T|") + date + QStringLiteral("|1||||(none)")};
+        QCOMPARE(items, expected);
+    }
+
+    void fields_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QStringList>("items");
+
+        const QString us = QStringLiteral("en_US");
+        const auto record = [](const QString& fields) {
+            return QStringList{QStringLiteral("T|2006-01-25|") + fields};
+        };
+        QTest::newRow("grouped amount") << us << "T1,234.56" << record("1234.56||||(none)");
+        QTest::newRow("negative grouped amount")
+            << us << "T-30,020.00" << record("-30020||||(none)");
+        QTest::newRow("blank-padded amount") << us << "T     30.00" << record("30||||(none)");
+        QTest::newRow("amount that is no number") << us << "Tabc" << record("0||||(none)");
+        QTest::newRow("amount in the locale's separators")
+            << "de_DE"
+            << "T-1.234,56" << record("-1234.56||||(none)");
+        QTest::newRow("amount too large for currency")
+            << us << "T99999999999999999999"
+            << QStringList{"S|T99999999999999999999", "T|2006-01-25|0||||(none)"};
+        QTest::newRow("check number 0") << us << "N0" << record("0||||(none)");
+        QTest::newRow("check number rounding to 0") << us << "N-0.4" << record("0||||(none)");
+        QTest::newRow("check number") << us << "N1042" << record("0|1042|||(none)");
+        QTest::newRow("check number as text") << us << "NATM" << record("0|ATM|||(none)");
+        QTest::newRow("check number with a single quote")
+            << us << "N12'3" << record("0|12'3|||(none)");
+        QTest::newRow("check number beyond 32 bits")
+            << us << "N99999999999" << QStringList{"S|N99999999999", "T|2006-01-25|0||||(none)"};
+        QTest::newRow("memo and payee trimmed to 50")
+            << us << "M  " + QString(60, u'm') + "\nP " + QString(49, u'p') + "  x"
+            << record("0||" + QString(50, u'm') + u'|' + QString(49, u'p') + "|(none)");
+        QTest::newRow("payee with blanks at the end")
+            << us << "P   Shop   " << record("0|||Shop|(none)");
+        QTest::newRow("subcategory") << us << "LFood:Groceries" << record("0||||Food:Groceries");
+        QTest::newRow("transfer") << us << "L[Savings]" << record("0||||[Savings]");
+        QTest::newRow("empty category") << us << "L" << record("0||||");
+        QTest::newRow("unknown codes ignored")
+            << us << "CX\nA12 Main St\nSFood\n$-5.00\nU7" << record("0||||(none)");
+        QTest::newRow("later line wins") << us << "T1\nT2" << record("2||||(none)");
+    }
+
+    void fields() {
+        QFETCH(QString, locale);
+        QFETCH(QString, lines);
+        QFETCH(QStringList, items);
+        const QString date = locale == QStringLiteral("de_DE") ? QStringLiteral("D25.01.06\n")
+                                                               : QStringLiteral("D1/25/2006\n");
+        const QString text = "!Type:Bank\n" + date + lines + "\n^\n";
+        QCOMPARE(readAll(text.toUtf8(), QLocale(locale)), items);
+    }
+
+    void records_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("items");
+
+        QTest::newRow("lines before the first header ignored, even ^")
+            << "D1/2/2006\nT5\n^\nNHome:Rent\n^\n!Type:Bank\nD1/3/2006\nT1\n^\n"
+            << QStringList{"T|2006-01-03|1||||(none)"};
+        for (const char* header : {"!Type:Cash", "!Type:CCard", "!Type:Oth A", "!Type:Oth L",
+                                   "!Type:Invst", "!Type:Memorized"})
+            QTest::newRow(header) << QString(header) + "\nD1/3/2006\nT1\n^\n"
+                                  << QStringList{"T|2006-01-03|1||||(none)"};
+        QTest::newRow("header with a trailing blank is a list")
+            << "!Type:Bank \nD1/3/2006\nT1\nNDEP\nPShop\n^\n"
+            << QStringList{"B|(none)||0"};
+        QTest::newRow("headers compare case-sensitively") << "!type:bank\nD1/3/2006\nT1\n^\n"
+                                                          << QStringList{"B|(none)||0"};
+        QTest::newRow("category list adds up its amounts")
+            << "!Type:Cat\nNHome:Rent\nDRent and rates\nB500\nB250\nI\n^\n"
+            << QStringList{"B|Rent|Home|750"};
+        QTest::newRow("category name parts after the second dropped")
+            << "!Type:Cat\nN Home : Rent :Extra\n^\n"
+            << QStringList{"B|Rent|Home|0"};
+        QTest::newRow("category without a colon") << "!Type:Cat\nNUtilities\n^\nNTax\nB40\n^\n"
+                                                  << QStringList{"B|(none)||0", "B|(none)||40"};
+        QTest::newRow("budget amount that is no number") << "!Type:Cat\nNHome:Rent\nBabc\nB5\n^\n"
+                                                         << QStringList{"B|Rent|Home|5"};
+        QTest::newRow("account list is a list")
+            << "!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\n!Clear:AutoSwitch\n"
+            << QStringList{"B|(none)||0"};
+        QTest::newRow("fields start afresh after each record")
+            << "!Type:Bank\nD1/3/2006\nT1\nN7\nMm\nPp\nLc\n^\nD1/4/2006\n^\n"
+            << QStringList{"T|2006-01-03|1|7|m|p|c", "T|2006-01-04|0||||(none)"};
+        QTest::newRow("record without a date of its own is skipped")
+            << "!Type:Bank\nD1/3/2006\nT1\n^\nT2\nPno date\n^\n"
+            << QStringList{"T|2006-01-03|1||||(none)", "S|^"};
+        QTest::newRow("failed date does not take the earlier one")
+            << "!Type:Bank\nD1/3/2006\n^\nD13/45/2006\nT2\n^\nD1/5/2006\n^\n"
+            << QStringList{"T|2006-01-03|0||||(none)", "S|D13/45/2006", "S|^",
+                           "T|2006-01-05|0||||(none)"};
+        QTest::newRow("second date line fails, first one stays")
+            << "!Type:Bank\nD1/3/2006\nDnonsense\n^\n"
+            << QStringList{"S|Dnonsense", "T|2006-01-03|0||||(none)"};
+        QTest::newRow("doubled record end") << "!Type:Bank\nD1/3/2006\n^^\n"
+                                            << QStringList{"T|2006-01-03|0||||(none)"};
+        QTest::newRow("last record without line end")
+            << "!Type:Bank\nD1/3/2006\n^" << QStringList{"T|2006-01-03|0||||(none)"};
+        QTest::newRow("empty file") << "" << QStringList{};
+    }
+
+    void records() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, items);
+        QCOMPARE(readAll(text.toUtf8()), items);
+    }
+
+    void text_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("payee");
+
+        QTest::newRow("CR line ends") << QByteArray("!Type:Bank\rD1/3/2006\rPShop\r^\r") << "Shop";
+        QTest::newRow("CR LF line ends")
+            << QByteArray("!Type:Bank\r\nD1/3/2006\r\nPShop\r\n^\r\n") << "Shop";
+        QTest::newRow("LF line ends") << QByteArray("!Type:Bank\nD1/3/2006\nPShop\n^\n") << "Shop";
+        QTest::newRow("UTF-8") << QByteArray(
+                                      "!Type:Bank\nD1/3/2006\nPCaf\xc3\xa9 \xe2\x82\xac\n^\n")
+                               << QString::fromUtf8("Café €");
+        QTest::newRow("UTF-8 with byte order mark")
+            << QByteArray("\xef\xbb\xbf!Type:Bank\nD1/3/2006\nPCaf\xc3\xa9\n^\n")
+            << QString::fromUtf8("Café");
+        QTest::newRow("Windows-1252") << QByteArray("!Type:Bank\nD1/3/2006\nPCaf\xe9 \x80\n^\n")
+                                      << QString::fromUtf8("Café €");
+        // One invalid sequence anywhere makes the whole file single-byte.
+        QTest::newRow("Windows-1252 after valid UTF-8")
+            << QByteArray("!Type:Bank\nD1/3/2006\nPCaf\xc3\xa9\n^\nD1/4/2006\nP\xe9\n^\n")
+            << QString::fromUtf8("CafÃ©");
+    }
+
+    void text() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, payee);
+        const QStringList items = readAll(bytes);
+        QVERIFY(!items.isEmpty());
+        QCOMPARE(items.first(),
+                 QStringLiteral("T|2006-01-03|0|||") + payee + QStringLiteral("|(none)"));
+    }
+};
+
+OTW_TEST(QifReaderTest)
+#include "QifReaderTest.moc"

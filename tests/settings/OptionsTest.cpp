@@ -1,0 +1,304 @@
+#include "DataFixture.h"
+#include "TestMain.h"
+#include "clsDatabase.h"
+#include "clsIni.h"
+#include "frmOptions.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+
+class OptionsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> mFolder;
+    FixedViewState mView;
+    std::unique_ptr<clsDatabase> mDb;
+
+    QString iniPath() const { return QDir(mFolder->path()).filePath(QStringLiteral("ovtw.ini")); }
+
+    QByteArray iniBytes() const {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void writeIni(const QByteArray& bytes) {
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // The accounts that UPDATE statements changed, in order.
+    QStringList changedAccounts() {
+        Recordset rs;
+        mDb->Fill(rs, QStringLiteral("SELECT AccountID FROM Changed ORDER BY rowid"), true);
+        QStringList accounts;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            accounts << rs.Value(0).toText();
+        return accounts;
+    }
+
+    QMap<QString, bool> budgetIncludes() {
+        Recordset rs;
+        mDb->Fill(rs, QStringLiteral("SELECT AccountID, BudgetInclude FROM Account"), true);
+        QMap<QString, bool> includes;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            includes.insert(rs.Value(0).toText(), rs.Value(1).toBool());
+        return includes;
+    }
+
+    // The budget view's actual amount of the month.
+    Currency actualTotal() {
+        Currency budgeted;
+        Currency actual;
+        mDb->CalcTotals(budgeted, actual);
+        return actual;
+    }
+
+    static Currency amount(const char* text) {
+        return *Currency::fromPlainText(QString::fromLatin1(text));
+    }
+
+    template <class Widget> static Widget* child(QWidget& dialog, const char* name) {
+        return dialog.findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    static int rowOf(QTableWidget* grid, const QString& accountID) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (grid->item(r, 2)->text() == accountID)
+                return r;
+        }
+        return -1;
+    }
+
+    static void flip(QTableWidget* grid, int row) {
+        QTableWidgetItem* include = grid->item(row, 0);
+        include->setCheckState(include->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+
+    static void typeAddress(QWidget& dialog, const QString& address) {
+        auto* text = child<QLineEdit>(dialog, "txtBankUrl");
+        text->clear();
+        QTest::keyClicks(text, address);
+    }
+
+    static void click(QWidget& dialog, const char* button) {
+        QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
+    }
+
+    // Shows the dialog as the Options command does; the actions run once it is up and end
+    // with a click on OK or Cancel. Assertions belong after it, as a failed one inside would
+    // leave the dialog open.
+    void runOptions(const std::function<void(QWidget&)>& actions) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                ran = true;
+                actions(*dialog);
+            }
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        watchdog.start(10000);
+        frmOptions::ShowOptions(nullptr, *mDb, mFolder->path());
+        QVERIFY(ran);
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // As runOptions, with a failing statement reported as a failure of the test.
+    void showOptions(const std::function<void(QWidget&)>& actions) {
+        try {
+            runOptions(actions);
+        } catch (const AppError& error) {
+            QFAIL(qPrintable(error.message()));
+        }
+    }
+
+private slots:
+    void init() {
+        mFolder = std::make_unique<ProgramFolder>();
+        mFolder->createCurrent();
+        mView = FixedViewState();
+        mView.view = 2;
+        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        // Amounts in ten-thousandths: -1000000 is -100.
+        mDb->connection().executeScript(QStringLiteral(R"sql(
+INSERT INTO Account (AccountID, Description, Type, BudgetInclude) VALUES
+  ('chk', 'Checking', 'Bank', 1), ('O''Brien', 'Wallet', 'Cash', 1),
+  ('visa', 'Visa', 'Credit Card', 0), ('inv', 'Shares', 'Investment', 1),
+  ('loan', 'House', 'Loan', 0);
+INSERT INTO Trans (Sequence, AccountID, Amount, Category, Year, Period) VALUES
+  (1, 'chk', -1000000, 'Food', 2006, 3), (2, 'O''Brien', -250000, 'Food', 2006, 3),
+  (3, 'visa', -70000, 'Food', 2006, 3);
+CREATE TEMP TABLE Changed (AccountID TEXT);
+CREATE TEMP TRIGGER LogChange AFTER UPDATE ON Account
+  BEGIN INSERT INTO Changed VALUES (NEW.AccountID); END;
+)sql"));
+    }
+    void cleanup() {
+        mDb.reset();
+        mFolder.reset();
+    }
+
+    void showsCaptionsAndAccounts() {
+        QString title, label, frame, address;
+        QStringList headers, rows;
+        bool idHidden = false;
+        showOptions([&](QWidget& dialog) {
+            title = dialog.windowTitle();
+            label = child<QLabel>(dialog, "Label1")->text();
+            frame = child<QGroupBox>(dialog, "Frame1")->title();
+            address = child<QLineEdit>(dialog, "txtBankUrl")->text();
+            auto* grid = child<QTableWidget>(dialog, "Grid");
+            for (int c = 0; c < grid->columnCount(); ++c)
+                headers << grid->horizontalHeaderItem(c)->text();
+            idHidden = grid->isColumnHidden(2);
+            for (int r = 0; r < grid->rowCount(); ++r)
+                rows << grid->item(r, 2)->text() + u'|' + grid->item(r, 1)->text() + u'|' +
+                            (grid->item(r, 0)->checkState() == Qt::Checked ? u'1' : u'0');
+            click(dialog, "btnCancel");
+        });
+        QCOMPARE(title, QString("Options"));
+        QCOMPARE(label, QString("Bank Internet address:"));
+        QCOMPARE(frame, QString("Select accounts to include in the budget"));
+        QCOMPARE(address, QString()); // no settings file
+        QCOMPARE(headers, QStringList({"Include", "Account", ""}));
+        QVERIFY(idHidden);
+        rows.sort();
+        QCOMPARE(rows, QStringList({"O'Brien|Wallet|1", "chk|Checking|1", "visa|Visa|0"}));
+    }
+
+    void okStoresAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("several words") << "https://bank.example/log in?who=Ann Lee";
+        // Longer than 99 characters, and opened whole the next time.
+        QTest::newRow("150 characters") << "https://bank.example/" + QString(129, u'a');
+        QTest::newRow("empty address") << QString("");
+    }
+    void okStoresAddress() {
+        QFETCH(QString, address);
+        showOptions([&](QWidget& dialog) {
+            typeAddress(dialog, address);
+            click(dialog, "btnOK");
+        });
+        QCOMPARE(iniBytes(), "[Settings]\nBankUrl=" + address.toUtf8() + "\n");
+        clsIni ini;
+        ini.SetINIFile(iniPath());
+        QCOMPARE(ini.GetString("Settings", "BankUrl", "default"), address);
+
+        QString shown;
+        showOptions([&](QWidget& dialog) {
+            shown = child<QLineEdit>(dialog, "txtBankUrl")->text();
+            click(dialog, "btnCancel");
+        });
+        QCOMPARE(shown, address);
+    }
+
+    void toggleOneAccount_data() {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("actual");
+        QTest::newRow("unticking an included account") << "chk"
+                                                       << "-25";
+        QTest::newRow("apostrophe in account number") << "O'Brien"
+                                                      << "-100";
+        QTest::newRow("ticking a left-out account") << "visa"
+                                                    << "-132";
+    }
+    void toggleOneAccount() {
+        QFETCH(QString, account);
+        QFETCH(QString, actual);
+        QCOMPARE(actualTotal(), amount("-125"));
+        QMap<QString, bool> expected = budgetIncludes();
+        expected[account] = !expected[account];
+
+        showOptions([&](QWidget& dialog) {
+            auto* grid = child<QTableWidget>(dialog, "Grid");
+            flip(grid, rowOf(grid, account));
+            click(dialog, "btnOK");
+        });
+        QCOMPARE(changedAccounts(), QStringList{account});
+        QCOMPARE(budgetIncludes(), expected);
+        QCOMPARE(actualTotal(), amount(actual.toLatin1()));
+    }
+
+    void okWithoutChangesChangesNoRow() {
+        const QMap<QString, bool> before = budgetIncludes();
+        showOptions([&](QWidget& dialog) { click(dialog, "btnOK"); });
+        QCOMPARE(changedAccounts(), QStringList());
+        QCOMPARE(budgetIncludes(), before);
+        QCOMPARE(iniBytes(), QByteArray("[Settings]\nBankUrl=\n"));
+    }
+
+    void cancelStoresNothing_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("no settings file") << QByteArray();
+        QTest::newRow("settings file") << QByteArray("; mine\n[Settings]\nBankUrl=http://old/\n");
+    }
+    void cancelStoresNothing() {
+        QFETCH(QByteArray, settings);
+        if (!settings.isEmpty())
+            writeIni(settings);
+        const QMap<QString, bool> before = budgetIncludes();
+        showOptions([&](QWidget& dialog) {
+            typeAddress(dialog, "http://new/");
+            auto* grid = child<QTableWidget>(dialog, "Grid");
+            for (int r = 0; r < grid->rowCount(); ++r)
+                flip(grid, r);
+            click(dialog, "btnCancel");
+        });
+        QCOMPARE(QFile::exists(iniPath()), !settings.isEmpty());
+        QCOMPARE(iniBytes(), settings);
+        QCOMPARE(changedAccounts(), QStringList());
+        QCOMPARE(budgetIncludes(), before);
+    }
+
+    void noAccountOfTheTypesGivesEmptyList() {
+        mDb->Execute(QStringLiteral("DELETE FROM Account WHERE Type IN ('Bank', 'Cash', "
+                                    "'Credit Card')"));
+        const QMap<QString, bool> before = budgetIncludes();
+        int rows = -1;
+        showOptions([&](QWidget& dialog) {
+            rows = child<QTableWidget>(dialog, "Grid")->rowCount();
+            typeAddress(dialog, "http://bank/");
+            click(dialog, "btnOK");
+        });
+        QCOMPARE(rows, 0);
+        QCOMPARE(iniBytes(), QByteArray("[Settings]\nBankUrl=http://bank/\n"));
+        QCOMPARE(budgetIncludes(), before);
+    }
+
+    // A refused statement closes the dialog and reaches the caller; the address and the
+    // rows before it stay stored.
+    void failingStatementReachesTheCaller() {
+        mDb->connection().executeScript(QStringLiteral(
+            "CREATE TEMP TRIGGER Refuse BEFORE UPDATE ON Account WHEN NEW.AccountID = 'visa' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        QStringList before;
+        auto actions = [&](QWidget& dialog) {
+            auto* grid = child<QTableWidget>(dialog, "Grid");
+            for (int r = 0; r < grid->rowCount() && grid->item(r, 2)->text() != u"visa"; ++r)
+                before << grid->item(r, 2)->text();
+            for (int r = 0; r < grid->rowCount(); ++r)
+                flip(grid, r);
+            typeAddress(dialog, "http://new/");
+            click(dialog, "btnOK");
+        };
+        QVERIFY_THROWS_EXCEPTION(AppError, runOptions(actions));
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(iniBytes(), QByteArray("[Settings]\nBankUrl=http://new/\n"));
+        QCOMPARE(changedAccounts(), before);
+    }
+};
+
+OTW_TEST(OptionsTest)
+#include "OptionsTest.moc"
