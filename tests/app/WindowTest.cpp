@@ -6,6 +6,8 @@
 #include "frmController.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -217,6 +219,47 @@ private slots:
         QCOMPARE(mUi.messages.size(), 1); // told once, though the refresh meets the fault again
         QVERIFY2(mUi.messages[0].text.contains("Budget"), qPrintable(mUi.messages[0].text));
         QVERIFY(window->isVisible());
+    }
+
+    // Each menu command reaches what it opens; a dialog is closed again as a person would.
+    void menuCommandsReachTheirDialogs_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("fileRequests");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("import asks for a file") << "mnuF_Import" << "" << 1 << "";
+        QTest::newRow("export asks where to save") << "mnuF_Export" << "" << 1 << "";
+        QTest::newRow("options") << "mnuT_Options" << "Options" << 0 << "";
+        QTest::newRow("about") << "mnuH_About" << "About Orvane Tillwright" << 0 << "";
+        QTest::newRow("help topics") << "mnuH_HelpTopics" << "" << 0 << "/Help/otw.chm";
+        QTest::newRow("tutorial") << "mnuH_OnlineTutorial" << "" << 0 << "/tillwright/tutorial";
+    }
+    void menuCommandsReachTheirDialogs() {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        QFETCH(int, fileRequests);
+        QFETCH(QString, opened);
+        Connection(mFolder->databasePath())
+            .execute("INSERT INTO Account (AccountID, Description, Type) VALUES ('1', 'Checking', 'Bank')");
+        auto window = start();
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                seen = modal->windowTitle();
+                modal->reject();
+            }
+        });
+        QAction* action = window->findChild<QAction*>(item);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QCOMPARE(seen, dialog);
+        QCOMPARE(mUi.fileRequests.size(), fileRequests);
+        if (!opened.isEmpty()) {
+            QCOMPARE(mUi.opened.size(), 1);
+            QVERIFY2(mUi.opened[0].endsWith(opened), qPrintable(mUi.opened[0]));
+        }
+        QTest::qWait(0);
+        QVERIFY(mUi.messages.isEmpty());
     }
 
     void exitClosesTheWindow() {
