@@ -323,11 +323,17 @@ private slots:
 
     void realFiles_data() {
         QTest::addColumn<QString>("path");
-        const QStringList names =
-            QDir(QStringLiteral(OTW_TEST_DATA "/qif")).entryList({"*.qif"}, QDir::Files);
+        const QDir kept(QStringLiteral(OTW_TEST_DATA "/qif"));
+        const QStringList names = kept.entryList({"*.qif"}, QDir::Files);
         QVERIFY(names.size() >= 30);
         for (const QString& name : names)
             QTest::newRow(qPrintable(name)) << fixture(name);
+        // The shared folder's files that are not kept here, where it is present.
+        const QDir shared(QStringLiteral(OTW_STATEMENT_SAMPLES "/qif"));
+        for (const QString& name : shared.entryList({"*.qif"}, QDir::Files)) {
+            if (!names.contains(name))
+                QTest::newRow(qPrintable(name)) << shared.filePath(name);
+        }
     }
 
     // Every file imports, perhaps listing lines, and a second import adds nothing.
