@@ -8,7 +8,6 @@
 #include "frmSplit.h"
 #include "modImport.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
