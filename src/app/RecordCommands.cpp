@@ -26,6 +26,9 @@ void frmController::mnuE_Delete_Click() {
 }
 
 void frmController::mnuE_Copy_Click() {
+    // A held edit is stored first; the refresh afterwards would drop it.
+    if (!Grid->Update())
+        return;
     const qint32 month = cmbPeriod->currentData().toInt();
     const qint32 year = Variant(txtYear->text()).toLong();
     const qint32 fromYear = month == 1 ? year - 1 : year;
@@ -35,6 +38,8 @@ void frmController::mnuE_Copy_Click() {
 }
 
 void frmController::mnuE_Move_Click(qint32 Increment) {
+    if (!Grid->Update())
+        return;
     const qint32 sequence = Grid->ColumnValue(11).toLong();
     const qint32 subSequence = Grid->ColumnValue(12).toLong();
     mGlobals.Database->MoveMonth(sequence, subSequence, Increment);

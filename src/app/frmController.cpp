@@ -325,6 +325,15 @@ void frmController::Unload() {
 }
 
 void frmController::closeEvent(QCloseEvent* event) {
+    // A held edit is stored before the window goes; a row the check refuses keeps it open.
+    try {
+        if (mGlobals.View && !Grid->Update()) {
+            event->ignore();
+            return;
+        }
+    } catch (const AppError& error) {
+        mUi.MessageBox(error.message(), UiServices::Icon::Critical);
+    }
     Unload();
     event->accept();
 }

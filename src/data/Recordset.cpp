@@ -576,6 +576,11 @@ void Recordset::CancelUpdate() {
 
 void Recordset::Delete() {
     requireWritable();
+    // Deleting a row not yet added only gives it up.
+    if (mEditMode == EditMode::Add) {
+        CancelUpdate();
+        return;
+    }
     if (mEditMode != EditMode::None)
         CancelUpdate();
     requireCurrentRow();

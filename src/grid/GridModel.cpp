@@ -293,7 +293,17 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : gridColumnCount();
 }
 
+// Painting asks for cells; a row set that failed under the grid shows empty cells rather
+// than letting the error unwind through the paint.
 QVariant GridModel::data(const QModelIndex& index, int role) const {
+    try {
+        return cellData(index, role);
+    } catch (const AppError&) {
+        return QVariant();
+    }
+}
+
+QVariant GridModel::cellData(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return QVariant();
     const GridRowMap::Line& line = mRows.line(index.row());
@@ -349,6 +359,14 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    try {
+        return cellFlags(index);
+    } catch (const AppError&) {
+        return Qt::NoItemFlags;
+    }
+}
+
+Qt::ItemFlags GridModel::cellFlags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     const GridRowMap::Kind kind = mRows.line(index.row()).kind;

@@ -83,6 +83,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    QVariant cellData(const QModelIndex& index, int role) const;
+    Qt::ItemFlags cellFlags(const QModelIndex& index) const;
     struct Pending {
         bool active = false;
         int dataRow = -1;

@@ -446,8 +446,8 @@ void OVGrid::Private::leaveGrid() {
         return;
     bool cancel = false;
     events->Validate(cancel);
-    if (!cancel)
-        cancel = !q->Update();
+    if (!cancel && !shielded([&] { cancel = !q->Update(); }))
+        cancel = true;
     if (cancel) {
         QWidget* editor = openEditor();
         (editor != nullptr ? editor : static_cast<QWidget*>(view))->setFocus();

@@ -66,7 +66,10 @@ void ImportOfx(const QString& path, ImportContext& context) {
         QSet<qint64> monthsWithBudgetRow;
         try {
             for (const StatementLine& line : statement.lines) {
-                if (database.CanFind(rs, QStringLiteral("FITID = '") +
+                // A line without an id is never taken for one already present: rows typed
+                // into the register hold the empty id too, and would hide it.
+                if (!line.fitid.isEmpty() &&
+                    database.CanFind(rs, QStringLiteral("FITID = '") +
                                              clsDatabase::ToSqlString(line.fitid) + u'\''))
                     continue;
                 if (!line.error.isEmpty()) {

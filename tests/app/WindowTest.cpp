@@ -1,18 +1,20 @@
 #include "DataFixture.h"
 #include "OVGrid.h"
 #include "ScriptedUi.h"
+#include "Statement.h"
 #include "TestMain.h"
 #include "UpDown.h"
 #include "frmController.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -227,12 +229,18 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<int>("fileRequests");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("import asks for a file") << "mnuF_Import" << "" << 1 << "";
-        QTest::newRow("export asks where to save") << "mnuF_Export" << "" << 1 << "";
-        QTest::newRow("options") << "mnuT_Options" << "Options" << 0 << "";
-        QTest::newRow("about") << "mnuH_About" << "About Orvane Tillwright" << 0 << "";
-        QTest::newRow("help topics") << "mnuH_HelpTopics" << "" << 0 << "/Help/otw.chm";
-        QTest::newRow("tutorial") << "mnuH_OnlineTutorial" << "" << 0 << "/tillwright/tutorial";
+        QTest::newRow("import asks for a file") << "mnuF_Import"
+                                                << "" << 1 << "";
+        QTest::newRow("export asks where to save") << "mnuF_Export"
+                                                   << "" << 1 << "";
+        QTest::newRow("options") << "mnuT_Options"
+                                 << "Options" << 0 << "";
+        QTest::newRow("about") << "mnuH_About"
+                               << "About Orvane Tillwright" << 0 << "";
+        QTest::newRow("help topics") << "mnuH_HelpTopics"
+                                     << "" << 0 << "/Help/otw.chm";
+        QTest::newRow("tutorial") << "mnuH_OnlineTutorial"
+                                  << "" << 0 << "/tillwright/tutorial";
     }
     void menuCommandsReachTheirDialogs() {
         QFETCH(QString, item);
@@ -240,7 +248,8 @@ private slots:
         QFETCH(int, fileRequests);
         QFETCH(QString, opened);
         Connection(mFolder->databasePath())
-            .execute("INSERT INTO Account (AccountID, Description, Type) VALUES ('1', 'Checking', 'Bank')");
+            .execute("INSERT INTO Account (AccountID, Description, Type) VALUES ('1', 'Checking', "
+                     "'Bank')");
         auto window = start();
         QString seen;
         QTimer::singleShot(0, [&seen] {
@@ -259,6 +268,45 @@ private slots:
             QVERIFY2(mUi.opened[0].endsWith(opened), qPrintable(mUi.opened[0]));
         }
         QTest::qWait(0);
+        QVERIFY(mUi.messages.isEmpty());
+    }
+
+    // A change held in the grid is stored before the window goes or a command acts on it.
+    void heldEditIsStoredFirst_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("closing") << "";
+        QTest::newRow("move to next month") << "mnuE_MoveNext";
+    }
+    void heldEditIsStoredFirst() {
+        QFETCH(QString, command);
+        Connection(mFolder->databasePath())
+            .executeScript(
+                "INSERT INTO Account (AccountID, Description, Type) VALUES ('1', 'Checking', "
+                "'Bank');"
+                "INSERT INTO Trans (Sequence, SubSequence, AccountID, PostDate, Description, "
+                "Amount, Category, Year, Period) VALUES (1, 0, '1', '2006-03-02', 'Shop', "
+                "-10000, '(none)', 2006, 3);");
+        auto window = start();
+        QTreeWidgetItem* account = window->TreeView->topLevelItem(0)->child(1)->child(0);
+        window->TreeView->setCurrentItem(account);
+        emit window->TreeView->itemClicked(account, 0);
+        QCOMPARE(window->Globals().View->View(), 4);
+        window->Grid->SetColumnValue(2, QStringLiteral("Grocer"));
+        if (command.isEmpty()) {
+            window->close();
+        } else {
+            QApplication::setActiveWindow(window.get());
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            window->Grid->InnerGrid()->setFocus();
+            QAction* action = window->findChild<QAction*>(command);
+            QTRY_VERIFY(action->isEnabled());
+            action->trigger();
+        }
+        QTest::qWait(0);
+        Connection db(mFolder->databasePath());
+        Statement description(db, "SELECT Description FROM Trans WHERE Sequence = 1");
+        QVERIFY(description.step());
+        QCOMPARE(description.value(0, FieldType::Text), Variant(u"Grocer"));
         QVERIFY(mUi.messages.isEmpty());
     }
 

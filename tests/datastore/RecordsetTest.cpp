@@ -165,6 +165,19 @@ INSERT INTO Trans (Sequence, AccountID, PostDate, Description, Amount, Category,
         QCOMPARE(scalar("SELECT COUNT(*) FROM Budget"), Variant(3));
     }
 
+    // Deleting a row that is being added gives it up and keeps the stored ones.
+    void deleteWhileAddingDropsOnlyTheNewRow() {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Category FROM Budget ORDER BY Sequence"), *mDb,
+                Cursor::Keyset, Lock::Pessimistic);
+        rs.AddNew();
+        rs.SetValue(0, u"Unsaved");
+        rs.Delete();
+        QCOMPARE(rs.RecordCount(), 4);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM Budget"), Variant(4));
+        QCOMPARE(rs.Value(0), Variant(u"Food"));
+    }
+
     void find_data() {
         QTest::addColumn<QString>("criteria");
         QTest::addColumn<int>("position");

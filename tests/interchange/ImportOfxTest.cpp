@@ -97,14 +97,15 @@ private slots:
         QCOMPARE(f->transactionSum(QStringLiteral("12345")), Currency::fromWhole(11));
     }
 
-    void missingFitidIsTheEmptyOne() {
+    // Lines without an id are all stored: a typed row, whose id is empty, must not hide them.
+    void missingFitidIsNeverADuplicate() {
         const QByteArray noFitid = QByteArrayLiteral(
             "<STMTTRN>\r\n<DTPOSTED>20060305\r\n<TRNAMT>5\r\n<NAME>No id\r\n</STMTTRN>\r\n");
         importStatement(noFitid + noFitid);
-        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 1);
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 2);
         QCOMPARE(f->transactions(QStringLiteral("12345")).first().fitid, QString());
         importStatement(noFitid);
-        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 1);
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 3);
     }
 
     void emptyAmountStopsTheImportKeepingEarlierRows() {
