@@ -1,5 +1,6 @@
 #include "CellText.h"
 
+#include "DateFields.h"
 #include "GridColumn.h"
 
 #include <QRegularExpression>
@@ -9,11 +10,6 @@
 
 namespace {
 
-// Two-digit years fall in 1930 to 2029.
-int windowYear(int twoDigits) {
-    return twoDigits < 30 ? 2000 + twoDigits : 1900 + twoDigits;
-}
-
 // The fewest decimals that give the float back when the text is read again.
 int floatDecimals(float value) {
     char buffer[64];
@@ -22,25 +18,6 @@ int floatDecimals(float value) {
     const std::string_view text(buffer, result.ptr - buffer);
     const auto point = text.find('.');
     return point == std::string_view::npos ? 0 : int(text.size() - point - 1);
-}
-
-// The order of day, month and year in a date format, such as "MDY"; empty when the format
-// lacks one of them.
-QString fieldOrder(const QString& format) {
-    QString order;
-    bool quoted = false;
-    for (QChar ch : format) {
-        if (ch == u'\'') {
-            quoted = !quoted;
-            continue;
-        }
-        if (quoted)
-            continue;
-        const QChar field = ch == u'd' ? u'D' : ch == u'M' ? u'M' : ch == u'y' ? u'Y' : QChar();
-        if (!field.isNull() && !order.contains(field))
-            order += field;
-    }
-    return order.size() == 3 ? order : QString();
 }
 
 } // namespace
@@ -211,40 +188,16 @@ std::optional<QDate> CellText::parseDate(const QString& text) const {
                          match.captured(3).toInt());
         return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
     }
-    const QString shortFormat = mLocale.dateFormat(QLocale::ShortFormat);
     if (const auto match = numeric.match(text); match.hasMatch()) {
-        // The C and POSIX locales set no order of their own: month/day/year.
-        QString order = mLocale.language() == QLocale::C ? QString() : fieldOrder(shortFormat);
-        if (order.isEmpty())
-            order = QStringLiteral("MDY");
-        int day = 0;
-        int month = 0;
-        int year = 0;
-        for (int i = 0; i < 3; ++i) {
-            const QString field = match.captured(i + 1);
-            switch (order.at(i).unicode()) {
-            case u'D':
-                day = field.toInt();
-                break;
-            case u'M':
-                month = field.toInt();
-                break;
-            default:
-                if (field.size() == 3)
-                    return std::nullopt;
-                year = field.size() <= 2 ? windowYear(field.toInt()) : field.toInt();
-                break;
-            }
-        }
-        const QDate date(year, month, day);
-        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+        return DateFields::ToDate({match.captured(1), match.captured(2), match.captured(3)},
+                                  DateFields::Order(mLocale));
     }
     // Month names, as in the long form or the C locale's short form.
     for (const auto form : {QLocale::ShortFormat, QLocale::LongFormat}) {
         const QString format = mLocale.dateFormat(form);
         QDate date = mLocale.toDate(text, format);
         if (date.isValid() && !format.contains(QStringLiteral("yyyy")))
-            date = QDate(windowYear(date.year() % 100), date.month(), date.day());
+            date = QDate(DateFields::WindowYear(date.year() % 100), date.month(), date.day());
         if (date.isValid())
             return date;
     }

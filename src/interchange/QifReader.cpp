@@ -1,6 +1,7 @@
 #include "QifReader.h"
 
 #include "AppError.h"
+#include "DateFields.h"
 #include "StatementText.h"
 #include "clsDatabase.h"
 
@@ -15,36 +16,11 @@ namespace {
 
 constexpr int TextLength = 50;
 
-// Two-digit years fall in 1930 to 2029.
-int windowYear(int twoDigits) {
-    return twoDigits < 30 ? 2000 + twoDigits : 1900 + twoDigits;
-}
-
-// The order of day, month and year in the locale's short date, such as "MDY".
-QString dateOrder(const QLocale& locale) {
-    // The C locale sets no order of its own: month/day/year.
-    if (locale.language() == QLocale::C)
-        return QStringLiteral("MDY");
-    QString order;
-    bool quoted = false;
-    for (QChar ch : locale.dateFormat(QLocale::ShortFormat)) {
-        if (ch == u'\'')
-            quoted = !quoted;
-        const QChar field = quoted       ? QChar()
-                            : ch == u'd' ? u'D'
-                            : ch == u'M' ? u'M'
-                            : ch == u'y' ? u'Y'
-                                         : QChar();
-        if (!field.isNull() && !order.contains(field))
-            order += field;
-    }
-    return order.size() == 3 ? order : QStringLiteral("MDY");
-}
-
 } // namespace
 
 QifReader::QifReader(QIODevice& device, const QLocale& locale)
-    : mDevice(device), mLocale(locale), mDateOrder(dateOrder(locale)), mIsUtf8(isUtf8(device)) {}
+    : mDevice(device), mLocale(locale), mDateOrder(DateFields::Order(locale)),
+      mIsUtf8(isUtf8(device)) {}
 
 bool QifReader::isUtf8(QIODevice& device) {
     QStringDecoder utf8(QStringConverter::Utf8);
@@ -213,23 +189,7 @@ std::optional<QDate> QifReader::readDate(const QString& text) const {
         return std::nullopt;
     // A four-digit first field can only be a year: year/month/day in any locale.
     const QString order = match.capturedLength(1) == 4 ? QStringLiteral("YMD") : mDateOrder;
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    for (int i = 0; i < 3; ++i) {
-        const QString field = match.captured(i + 1);
-        if (order.at(i) == u'D') {
-            day = field.toInt();
-        } else if (order.at(i) == u'M') {
-            month = field.toInt();
-        } else {
-            if (field.size() == 3)
-                return std::nullopt;
-            year = field.size() <= 2 ? windowYear(field.toInt()) : field.toInt();
-        }
-    }
-    const QDate date(year, month, day);
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    return DateFields::ToDate({match.captured(1), match.captured(2), match.captured(3)}, order);
 }
 
 std::optional<Currency> QifReader::readNumber(const QString& text, bool& unconvertible) const {
