@@ -144,12 +144,19 @@ void frmController::computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value
     if (row < 0)
         return;
     if (view.View() == 2 && (ColIndex == 7 || ColIndex == 8)) {
-        const Variant actual = actualSpending(Grid->DBArrayValue(row, 1).toText());
-        lastActual = actual.isNull() ? Currency() : actual.toCurrency();
+        const QString category = Grid->DBArrayValue(row, 1).toText();
         if (ColIndex == 7) {
-            Value = actual;
+            Value = actualSpending(category);
+            lastActual = Value.isNull() ? Currency() : Value.toCurrency();
+            mLastActualCategory = category;
         } else {
-            // From the row's own Actual, whatever order the cells are drawn in.
+            // From the row's own Actual, whatever order the cells are drawn in; the sum is
+            // asked again only when the Actual just fetched was another row's.
+            if (mLastActualCategory != category) {
+                const Variant actual = actualSpending(category);
+                lastActual = actual.isNull() ? Currency() : actual.toCurrency();
+            }
+            mLastActualCategory.reset();
             const Variant budgeted = Grid->DBArrayValue(row, 2);
             Value = lastActual - (budgeted.isNull() ? Currency() : budgeted.toCurrency());
         }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 class OVGrid;
 class QAction;
@@ -153,4 +154,5 @@ private:
     QDateTime mLastErrorShown;
     qint32 mDeletedNodeIndex = 0;
     Currency lastActual;
+    std::optional<QString> mLastActualCategory; // whose Actual lastActual holds, until used
 };
