@@ -4,6 +4,9 @@
 #include "UiServices.h"
 #include "frmController.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -222,6 +225,16 @@ void frmController::cellTip(qint32 RowKey, QString& CellTipText) {
 void frmController::FetchGroupFooterText(qint16, qint32 RowKey, QString& Text) {
     if (mGlobals.View)
         guarded([&] { groupFooter(RowKey, Text); });
+}
+
+void frmController::FetchPrintTexts(QString& Heading, QString& Footer) {
+    // The page says which month it shows and ends with the totals line.
+    Heading =
+        cmbPeriod->currentText() + u' ' + txtYear->text() + QStringLiteral(" - ") + windowTitle();
+    Footer = lblTotal->text();
+    for (const QLineEdit* total : {txtTotal, txtTotal2})
+        if (!total->isHidden())
+            Footer += u' ' + total->text();
 }
 
 void frmController::groupFooter(qint32 RowKey, QString& Text) {

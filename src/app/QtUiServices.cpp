@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QUrl>
 
 UiServices::Answer QtUiServices::MessageBox(const QString& text, Icon icon, Buttons buttons) {
@@ -79,4 +80,9 @@ std::optional<UiServices::FileChoice> QtUiServices::ChooseFile(const FileRequest
         return std::nullopt;
     return FileChoice{dialog.selectedFiles().constFirst(),
                       int(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
+bool QtUiServices::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, mOwner);
+    return dialog.exec() == QDialog::Accepted;
 }

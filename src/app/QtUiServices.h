@@ -14,6 +14,7 @@ public:
     bool OpenUrl(const QString& address) override;
     void SetBusy(bool busy) override;
     std::optional<FileChoice> ChooseFile(const FileRequest& request) override;
+    bool ChoosePrinter(QPrinter& printer) override;
 
 private:
     QWidget* mOwner;

@@ -70,6 +70,10 @@ void frmController::mnuF_Export_Click() {
     modExport::ExportFile(ExportContext{*mGlobals.Database, mUi, *mGlobals.View});
 }
 
+void frmController::mnuF_Print_Click() {
+    Grid->PrintMe();
+}
+
 void frmController::mnuT_Options_Click() {
     // Whatever the person chose, the accounts counted in the budget may have changed.
     struct RefreshAfter {

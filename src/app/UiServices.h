@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
+
 // What a person answers or sees outside the main grid. The window installs the Qt
 // implementation; tests install a scripted one that answers and records.
 class UiServices {
@@ -38,4 +40,8 @@ public:
     };
     // The chosen file; none when the person cancelled.
     virtual std::optional<FileChoice> ChooseFile(const FileRequest& request) = 0;
+
+    // The print dialog, which sets up the printer (a PDF file is one of its choices);
+    // false when the person cancelled.
+    virtual bool ChoosePrinter(QPrinter& printer) = 0;
 };

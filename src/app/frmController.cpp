@@ -162,7 +162,8 @@ void frmController::createMenus() {
         frmAbout about(mUi, mProgramFolder, this);
         about.ShowDialog(windowIcon());
     });
-    for (QAction* later : {mnuF_Print, mnuT_UpdateQuotes})
+    command(mnuF_Print, [this] { mnuF_Print_Click(); });
+    for (QAction* later : {mnuT_UpdateQuotes})
         connect(later, &QAction::triggered, this, &frmController::notAvailableYet);
 }
 
@@ -238,6 +239,7 @@ void frmController::createClientControls() {
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->SetEventHandler(this);
     Grid->SetUiServices(&mUi);
+    Grid->SetProgramFolder(mProgramFolder);
 
     lblTotal = new QLabel(QStringLiteral("Totals:"), mClient);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));

@@ -88,6 +88,7 @@ public:
     void FetchCellTip(qint32 RowKey, qint32 ColIndex, qint32 CellKind,
                       QString& CellTipText) override;
     void FetchGroupFooterText(qint16 GroupIndex, qint32 RowKey, QString& Text) override;
+    void FetchPrintTexts(QString& Heading, QString& Footer) override;
     void Error(const QString& message) override;
 
     // Record commands of the menus and the toolbar.
@@ -98,6 +99,7 @@ public:
     void mnuE_Split_Click();
     void mnuF_Import_Click();
     void mnuF_Export_Click();
+    void mnuF_Print_Click();
     void mnuT_Options_Click();
 
     // The window as an import sees it.

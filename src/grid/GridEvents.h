@@ -24,6 +24,8 @@ public:
                               QString& /*CellTipText*/) {}
     virtual void FetchGroupFooterText(qint16 /*GroupIndex*/, qint32 /*RowKey*/, QString& /*Text*/) {
     }
+    // The lines above and below the grid's rows in its HTML export and on paper.
+    virtual void FetchPrintTexts(QString& /*Heading*/, QString& /*Footer*/) {}
 
     // The grid received the keyboard focus.
     virtual void GotFocus() {}

@@ -12,7 +12,7 @@ QString alignmentStyle(Qt::Alignment alignment) {
 
 } // namespace
 
-GridHtml::GridHtml(const QString& title) : mTitle(title) {}
+GridHtml::GridHtml(const QString& title, const QString& footer) : mTitle(title), mFooter(footer) {}
 
 void GridHtml::addColumn(const QString& caption, int widthPixels, Qt::Alignment alignment) {
     mColumns.append({caption, widthPixels, alignment});
@@ -41,9 +41,15 @@ QString GridHtml::page() const {
     for (const Column& column : mColumns) {
         tableWidth += column.width;
         columns += QStringLiteral("<col style=\"width:%1px\">").arg(column.width);
-        headings += QStringLiteral("<th%1>%2</th>")
-                        .arg(alignmentStyle(column.alignment), column.caption.toHtmlEscaped());
+        // Qt's own rich text, which prints the page, reads widths from the cells only.
+        headings += QStringLiteral("<th width=\"%1\"%2>%3</th>")
+                        .arg(QString::number(column.width), alignmentStyle(column.alignment),
+                             column.caption.toHtmlEscaped());
     }
+    const QString footer =
+        mFooter.isEmpty()
+            ? QString()
+            : QStringLiteral("<p class=\"footer\">%1</p>\n").arg(mFooter.toHtmlEscaped());
     return QStringLiteral("<!DOCTYPE html>\n"
                           "<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
                           "<style>\n"
@@ -53,8 +59,13 @@ QString GridHtml::page() const {
                           "overflow: hidden; white-space: nowrap; }\n"
                           "th { background: #f0f0f0; }\n"
                           "td.group { white-space: normal; }\n"
-                          "</style>\n</head>\n<body>\n<table>\n"
+                          "h1 { font-family: sans-serif; font-size: 12pt; }\n"
+                          "p.footer { font-family: sans-serif; font-size: 9pt; "
+                          "font-weight: bold; }\n"
+                          "</style>\n</head>\n<body>\n<h1>%1</h1>\n"
+                          "<table width=\"%2\" cellspacing=\"0\" cellpadding=\"2\">\n"
                           "<colgroup>%3</colgroup>\n<thead><tr>%4</tr></thead>\n<tbody>\n")
                .arg(mTitle.toHtmlEscaped(), QString::number(tableWidth), columns, headings) +
-           mRows.join(u'\n') + QStringLiteral("\n</tbody>\n</table>\n</body>\n</html>\n");
+           mRows.join(u'\n') + QStringLiteral("\n</tbody>\n</table>\n") + footer +
+           QStringLiteral("</body>\n</html>\n");
 }

@@ -5,11 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-// An HTML page of a grid as shown: headings with their widths, rows of formatted cell
-// texts, and group lines across all columns. Every text is escaped.
+// An HTML page of a grid as shown: a title line, headings with their widths, rows of
+// formatted cell texts, group lines across all columns and a footer line. Every text is
+// escaped.
 class GridHtml {
 public:
-    explicit GridHtml(const QString& title);
+    GridHtml(const QString& title, const QString& footer);
 
     void addColumn(const QString& caption, int widthPixels, Qt::Alignment alignment);
     void addRow(const QStringList& cells, const QColor& background);
@@ -25,6 +26,7 @@ private:
         Qt::Alignment alignment;
     };
     QString mTitle;
+    QString mFooter;
     QList<Column> mColumns;
     QStringList mRows;
 };

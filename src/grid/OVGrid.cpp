@@ -13,12 +13,17 @@
 #include "UiServices.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -115,6 +120,7 @@ public:
     GridEvents noEvents;
     GridEvents* events = &noEvents;
     UiServices* ui = nullptr;
+    QString programFolder;
     QTableView* view;
     GridModel* model;
     GridDelegate* delegate;
@@ -587,6 +593,10 @@ void OVGrid::SetUiServices(UiServices* ui) {
     d->ui = ui;
 }
 
+void OVGrid::SetProgramFolder(const QString& folder) {
+    d->programFolder = folder;
+}
+
 Variant OVGrid::ColumnValue(int columnID) const {
     return d->model->value(d->currentRow, columnID);
 }
@@ -797,8 +807,10 @@ void OVGrid::MoveToRowKey(qint32 rowKey) {
 
 bool OVGrid::ExportHtml(const QString& path) const {
     const QHeaderView* header = d->view->horizontalHeader();
-    GridHtml html(window()->windowTitle().isEmpty() ? QStringLiteral("Grid")
-                                                    : window()->windowTitle());
+    QString heading = window()->windowTitle();
+    QString footer;
+    d->events->FetchPrintTexts(heading, footer);
+    GridHtml html(heading.isEmpty() ? QStringLiteral("Grid") : heading, footer);
     std::vector<int> shown;
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
@@ -829,6 +841,32 @@ bool OVGrid::ExportHtml(const QString& path) const {
         return false;
     file.write(html.page().toUtf8());
     return file.commit();
+}
+
+void OVGrid::PrintMe() {
+    const QDir folder(d->programFolder);
+    const QString path = folder.filePath(QStringLiteral("print.html"));
+    // The print file lives only while printing, also when printing fails or is cancelled.
+    const auto removePrintFiles = qScopeGuard([&folder] {
+        const QStringList names = folder.entryList({QStringLiteral("print.*")},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names)
+            QFile::remove(folder.filePath(name));
+    });
+    QFile file(path);
+    if (!ExportHtml(path) || !file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Unable to write the print file %1.")
+                           .arg(QDir::toNativeSeparators(path)));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    file.close();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(window()->windowTitle());
+    if (d->ui == nullptr || !d->ui->ChoosePrinter(printer))
+        return;
+    d->ui->SetBusy(true);
+    const auto idle = qScopeGuard([this] { d->ui->SetBusy(false); });
+    document.print(&printer);
 }
 
 QTableView* OVGrid::InnerGrid() const {

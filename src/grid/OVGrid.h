@@ -100,6 +100,10 @@ public:
 
     // Writes what the grid shows as an HTML page; false when the file cannot be written.
     bool ExportHtml(const QString& path) const;
+    // Prints what the grid shows through the print dialog, by way of the HTML export to
+    // "print.html" in the program's folder; every "print.*" file there is deleted afterwards.
+    void PrintMe();
+    void SetProgramFolder(const QString& folder);
 
     QTableView* InnerGrid() const;
 

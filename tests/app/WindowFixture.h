@@ -58,7 +58,8 @@ public:
 class WindowFixture {
 public:
     explicit WindowFixture(const QString& sql = QString::fromUtf8(HouseholdSql),
-                           QDate today = QDate(2007, 1, 15)) {
+                           QDate today = QDate(2007, 1, 15), const QString& subfolder = QString())
+        : folder(subfolder) {
         folder.createCurrent();
         if (!sql.isEmpty())
             Connection(folder.databasePath()).executeScript(sql);

@@ -39,13 +39,17 @@ struct FixedViewState : ViewState {
     QString AccountID() const override { return accountID; }
 };
 
-// A program folder in a temporary directory, with its database file "db/otw.mdb".
+// A program folder in a temporary directory, or in a subfolder of it with that name,
+// with its database file "db/otw.mdb".
 class ProgramFolder {
 public:
-    ProgramFolder() { QDir(mDir.path()).mkpath(QStringLiteral("db")); }
+    explicit ProgramFolder(const QString& subfolder = QString())
+        : mPath(subfolder.isEmpty() ? mDir.path() : mDir.filePath(subfolder)) {
+        QDir(mPath).mkpath(QStringLiteral("db"));
+    }
 
-    QString path() const { return mDir.path(); }
-    QString databasePath() const { return mDir.filePath(QStringLiteral("db/otw.mdb")); }
+    QString path() const { return mPath; }
+    QString databasePath() const { return mPath + QStringLiteral("/db/otw.mdb"); }
 
     // An empty database at the current schema version.
     void createCurrent() {
@@ -69,4 +73,5 @@ public:
 
 private:
     QTemporaryDir mDir;
+    QString mPath;
 };

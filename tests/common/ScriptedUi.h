@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 // Answers what the program asks a person, from a script, and records what it showed.
 class ScriptedUi : public UiServices {
@@ -20,6 +21,10 @@ public:
     int busy = 0;
     QList<FileRequest> fileRequests;
     QList<std::optional<FileChoice>> fileChoices; // taken in order; cancelled when none is left
+    int printDialogs = 0;
+    // Answers the print dialog: sets up the printer and says whether to print; cancelled
+    // when unset.
+    std::function<bool(QPrinter&)> printDialog;
 
     Answer MessageBox(const QString& text, Icon icon, Buttons buttons) override {
         messages << Message{text, icon, buttons};
@@ -35,5 +40,9 @@ public:
     std::optional<FileChoice> ChooseFile(const FileRequest& request) override {
         fileRequests << request;
         return fileChoices.isEmpty() ? std::nullopt : fileChoices.takeFirst();
+    }
+    bool ChoosePrinter(QPrinter& printer) override {
+        ++printDialogs;
+        return printDialog && printDialog(printer);
     }
 };

@@ -224,14 +224,18 @@ INSERT INTO Trans (Sequence, AccountID, PostDate, Description, Amount, Year, Per
         f->grid->Column(3).SetDisplayPosition(1);
         f->grid->Column(2).SetCaption(QStringLiteral("Payee <x>"));
         f->grid->Column(3).SetWidth(1500);
+        f->events.printHeading = QStringLiteral("March <2006>");
+        f->events.printFooter = QStringLiteral("Balance: 1 & 2");
         const QString html = exported();
         QVERIFY(html.startsWith(u"<!DOCTYPE html>"));
         QVERIFY(html.trimmed().endsWith(u"</html>"));
         QVERIFY(html.contains(u"&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;"));
         QVERIFY(!html.contains(u"<b>Tom"));
-        QVERIFY(html.contains(u"<th>Payee &lt;x&gt;</th>"));
-        QVERIFY(html.indexOf(u"<th>PostDate</th>") > html.indexOf(u"<th>Amount</th>"));
-        QVERIFY(!html.contains(u"<th>Notes</th>"));
+        QVERIFY(html.contains(u"<h1>March &lt;2006&gt;</h1>"));
+        QVERIFY(html.contains(u"<p class=\"footer\">Balance: 1 &amp; 2</p>"));
+        QVERIFY(html.contains(u">Payee &lt;x&gt;</th>"));
+        QVERIFY(html.indexOf(u">PostDate</th>") > html.indexOf(u">Amount</th>"));
+        QVERIFY(!html.contains(u">Notes</th>"));
         QVERIFY(html.contains(QStringLiteral("<col style=\"width:%1px\">")
                                   .arg(qRound(1500 / f->grid->TwipsPerPixel()))));
         QVERIFY(html.contains(u"<td>-500.00</td><td>3/5/06</td><td>Rent</td>"));

@@ -29,6 +29,8 @@ public:
     std::function<void(qint32 rowKey, qint32 column, Variant& value)> fetch;
     std::function<QString(qint32 rowKey)> footer;
     std::function<QString(qint32 rowKey)> tip;
+    QString printHeading;
+    QString printFooter;
 
     int count(const QString& event) const {
         return int(log.filter(QRegularExpression(QStringLiteral("^%1\\b").arg(event))).size());
@@ -72,6 +74,10 @@ public:
         log << QStringLiteral("FetchGroupFooterText(%1,%2)").arg(groupIndex).arg(rowKey);
         if (footer)
             text = footer(rowKey);
+    }
+    void FetchPrintTexts(QString& heading, QString& footer) override {
+        heading = printHeading;
+        footer = printFooter;
     }
     void GotFocus() override { log << QStringLiteral("GotFocus"); }
     void Validate(bool& cancel) override {
