@@ -51,6 +51,9 @@ private slots:
         QTest::newRow("budget") << "Budget" << QString()
                                 << QStringList{"Category", "Food (1 items)",
                                                "Total (budgeted/actual)", "Utilities", "Salary"};
+        QTest::newRow("investment")
+            << "Brokerage" << QString()
+            << QStringList{"Acme Corporation", "65.50", "Total Investment: 6,550.00"};
         QTest::newRow("folder with blanks")
             << "Checking"
             << "Program Files/Orvane Tillwright" << QStringList{"Grocer"};
