@@ -154,6 +154,7 @@ void frmController::createMenus() {
     command(mnuE_Split, [this] { mnuE_Split_Click(); });
     command(mnuF_Import, [this] { mnuF_Import_Click(); });
     command(mnuF_Export, [this] { mnuF_Export_Click(); });
+    command(mnuT_UpdateQuotes, [this] { mnuT_UpdateQuotes_Click(); });
     command(mnuT_Options, [this] { mnuT_Options_Click(); });
     command(mnuH_HelpTopics, [this] { modHelp::HelpTopics(mUi, mProgramFolder); });
     command(mnuH_OnTheWeb, [this] { modHelp::OnTheWeb(mUi, mProgramFolder); });
@@ -162,8 +163,7 @@ void frmController::createMenus() {
         frmAbout about(mUi, mProgramFolder, this);
         about.ShowDialog(windowIcon());
     });
-    for (QAction* later : {mnuF_Print, mnuT_UpdateQuotes})
-        connect(later, &QAction::triggered, this, &frmController::notAvailableYet);
+    connect(mnuF_Print, &QAction::triggered, this, &frmController::notAvailableYet);
 }
 
 void frmController::createToolbar() {

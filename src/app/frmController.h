@@ -98,6 +98,7 @@ public:
     void mnuE_Split_Click();
     void mnuF_Import_Click();
     void mnuF_Export_Click();
+    void mnuT_UpdateQuotes_Click();
     void mnuT_Options_Click();
 
     // The window as an import sees it.
