@@ -2,13 +2,17 @@
 #include "AppError.h"
 #include "ExportOfx.h"
 #include "OVGrid.h"
+#include "clsIni.h"
+#include "clsStockQuote.h"
 #include "frmController.h"
 #include "frmOptions.h"
 #include "frmSelectAccount.h"
 #include "frmSplit.h"
 #include "modImport.h"
+#include "modQuotes.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -72,6 +76,21 @@ void frmController::mnuF_Export_Click() {
 
 void frmController::mnuF_Print_Click() {
     Grid->PrintMe();
+}
+
+void frmController::mnuT_UpdateQuotes_Click() {
+    // A held edit is stored first; the refetch afterwards would drop it.
+    if (!Grid->Update())
+        return;
+    clsIni ini;
+    ini.SetINIFile(QDir(mProgramFolder).filePath(QStringLiteral("ovtw.ini")));
+    const QString settings = QStringLiteral("Settings");
+    modQuotes::UpdateQuotes(QuoteContext{
+        *mGlobals.Database, mUi,
+        ini.GetString(settings, QStringLiteral("QuoteHost"), clsStockQuote::DefaultHost),
+        ini.GetLong(settings, QStringLiteral("QuoteTimeout"), clsStockQuote::DefaultTimeout),
+        [this] { return StatusText(); }, [this](const QString& text) { SetStatusText(text); },
+        [this] { Grid->Refetch(); }});
 }
 
 void frmController::mnuT_Options_Click() {

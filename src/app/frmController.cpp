@@ -154,6 +154,7 @@ void frmController::createMenus() {
     command(mnuE_Split, [this] { mnuE_Split_Click(); });
     command(mnuF_Import, [this] { mnuF_Import_Click(); });
     command(mnuF_Export, [this] { mnuF_Export_Click(); });
+    command(mnuT_UpdateQuotes, [this] { mnuT_UpdateQuotes_Click(); });
     command(mnuT_Options, [this] { mnuT_Options_Click(); });
     command(mnuH_HelpTopics, [this] { modHelp::HelpTopics(mUi, mProgramFolder); });
     command(mnuH_OnTheWeb, [this] { modHelp::OnTheWeb(mUi, mProgramFolder); });
@@ -163,8 +164,6 @@ void frmController::createMenus() {
         about.ShowDialog(windowIcon());
     });
     command(mnuF_Print, [this] { mnuF_Print_Click(); });
-    for (QAction* later : {mnuT_UpdateQuotes})
-        connect(later, &QAction::triggered, this, &frmController::notAvailableYet);
 }
 
 void frmController::createToolbar() {
@@ -504,9 +503,4 @@ void frmController::Toolbar_ButtonClick(const QString& key) {
                                UiServices::Icon::Exclamation);
         }
     });
-}
-
-void frmController::notAvailableYet() {
-    mUi.MessageBox(QStringLiteral("This command is not available yet."),
-                   UiServices::Icon::Information);
 }

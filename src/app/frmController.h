@@ -100,6 +100,7 @@ public:
     void mnuF_Import_Click();
     void mnuF_Export_Click();
     void mnuF_Print_Click();
+    void mnuT_UpdateQuotes_Click();
     void mnuT_Options_Click();
 
     // The window as an import sees it.
@@ -131,7 +132,6 @@ private:
     void cmbPeriod_Click();
     void txtYear_Change();
     void Toolbar_ButtonClick(const QString& key);
-    void notAvailableYet();
     // The position of the tree's selected node among all its nodes, from 1; 0 when none.
     qint32 selectedNodePosition() const;
     // The grid event handlers' work, run guarded.

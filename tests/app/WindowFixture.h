@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 // A household of every account type, a budget for January 2007 and December 2006, and
 // transactions in January 2007. Savings is left out of the budget. Amounts are in
@@ -43,13 +44,20 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
          ('L1', 'House', 2500000000, 850000000, 3.25);
 )sql";
 
-// The scripted answers, and a desktop that may refuse to open an address.
+// The scripted answers, a desktop that may refuse to open an address, and a look at the
+// window whenever the pointer turns busy or normal.
 class WindowUi : public ScriptedUi {
 public:
     bool canOpen = true;
+    std::function<void(bool busy)> onBusy;
     bool OpenUrl(const QString& address) override {
         ScriptedUi::OpenUrl(address);
         return canOpen;
+    }
+    void SetBusy(bool on) override {
+        ScriptedUi::SetBusy(on);
+        if (onBusy)
+            onBusy(on);
     }
 };
 

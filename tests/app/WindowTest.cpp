@@ -276,6 +276,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::newRow("closing") << "";
         QTest::newRow("move to next month") << "mnuE_MoveNext";
+        QTest::newRow("update quotes") << "mnuT_UpdateQuotes";
     }
     void heldEditIsStoredFirst() {
         QFETCH(QString, command);

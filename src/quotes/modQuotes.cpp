@@ -1,0 +1,67 @@
+#include "modQuotes.h"
+
+#include "AppError.h"
+#include "Currency.h"
+#include "Recordset.h"
+#include "UiServices.h"
+#include "Variant.h"
+#include "clsDatabase.h"
+#include "clsStockQuote.h"
+
+#include <QScopeGuard>
+
+namespace modQuotes {
+
+namespace {
+
+void storePrices(const QuoteContext& context) {
+    Recordset rs;
+    clsStockQuote quote(context.host, context.timeoutSeconds);
+    context.database.Fill(rs, QStringLiteral("SELECT StockSymbol, LastPrice FROM Investment"),
+                          false);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const Variant symbol = rs.Value(QStringLiteral("StockSymbol"));
+        if (symbol.isNull())
+            throw AppError(QStringLiteral("Invalid use of Null"), 94);
+        quote.SetSymbol(symbol.toText());
+        if (quote.Change() == u"N/A")
+            continue;
+        // The service writes prices as plain decimals ("12.34"), whatever the user's
+        // locale; read by the locale, a German one would take the point for grouping.
+        const auto price = Currency::fromPlainText(quote.Quote());
+        if (!price)
+            throw AppError(QStringLiteral("Type mismatch: '%1'").arg(quote.Quote()), 13);
+        rs.SetValue(QStringLiteral("LastPrice"), *price);
+    }
+    rs.Close();
+}
+
+void showStoredRows(const QuoteContext& context) {
+    // The grid's row set read its rows before the prices changed.
+    Recordset& shown = context.database.recordset();
+    if (shown.IsOpen())
+        shown.Requery();
+    context.refetch();
+}
+
+} // namespace
+
+void UpdateQuotes(const QuoteContext& context) {
+    const QString statusBefore = context.statusText();
+    context.setStatusText(QStringLiteral("Updating quotes..."));
+    context.ui.SetBusy(true);
+    const auto restore = qScopeGuard([&] {
+        context.ui.SetBusy(false);
+        context.setStatusText(statusBefore);
+    });
+    try {
+        storePrices(context);
+        showStoredRows(context);
+    } catch (const AppError&) {
+        context.ui.MessageBox(QStringLiteral("Unable to update quotes."),
+                              UiServices::Icon::Exclamation);
+        showStoredRows(context);
+    }
+}
+
+} // namespace modQuotes

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// An HTTP server of the tests on 127.0.0.1 and a free port. It serves in a thread of its
+// own, since the client under test blocks the thread that calls it, takes one connection
+// at a time, records each request and answers it from a script.
+class LocalHttpServer {
+public:
+    struct Request {
+        QByteArray target; // the path and query, as sent
+        QByteArray head;   // the request line and the header lines
+    };
+    struct Answer {
+        int status = 200;
+        QByteArray body;
+    };
+    using Script = std::function<Answer(const Request&)>;
+
+    LocalHttpServer();
+    ~LocalHttpServer();
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    quint16 port() const { return mPort; }
+    // "127.0.0.1:port", as a host setting names this server.
+    QString host() const;
+
+    // Called on the server's thread for each request; until set, every request gets 404.
+    void setScript(Script script);
+    void answerAll(const Answer& answer);
+    // Requests are read and recorded but never answered; their connections stay open
+    // until the server stops.
+    void setSilent(bool silent);
+
+    QList<Request> requests() const;
+
+private:
+    void run();
+    void serve(int connection);
+    // Waits until the socket can be read; false when the server is stopping.
+    bool waitReadable(int socket) const;
+
+    int mListener = -1;
+    int mWake[2] = {-1, -1}; // written to stop the thread
+    quint16 mPort = 0;
+    std::thread mThread;
+
+    mutable std::mutex mMutex;
+    Script mScript;
+    bool mSilent = false;
+    QList<Request> mRequests;
+    std::vector<int> mHeld; // connections of unanswered requests
+};
