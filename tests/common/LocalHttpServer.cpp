@@ -156,6 +156,19 @@ void LocalHttpServer::serve(int connection) {
         "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) +
         "\r\nContent-Type: text/plain\r\nContent-Length: " +
         QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
-    sendAll(connection, reply);
+    if (answer.pauseMs > 0)
+        trickle(connection, reply, answer.pauseMs);
+    else
+        sendAll(connection, reply);
     ::close(connection);
+}
+
+void LocalHttpServer::trickle(int connection, const QByteArray& reply, int pauseMs) const {
+    for (qsizetype at = 0; at < reply.size(); ++at) {
+        if (!sendAll(connection, reply.mid(at, 1)))
+            return;
+        pollfd stop{mWake[0], POLLIN, 0};
+        if (::poll(&stop, 1, pauseMs) != 0)
+            return;
+    }
 }

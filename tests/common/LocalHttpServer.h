@@ -20,6 +20,7 @@ public:
     struct Answer {
         int status = 200;
         QByteArray body;
+        int pauseMs = 0; // between the bytes of the reply, for a service that trickles
     };
     using Script = std::function<Answer(const Request&)>;
 
@@ -46,6 +47,8 @@ private:
     void serve(int connection);
     // Waits until the socket can be read; false when the server is stopping.
     bool waitReadable(int socket) const;
+    // Sends a byte at a time; stops when the client has gone or the server is stopping.
+    void trickle(int connection, const QByteArray& reply, int pauseMs) const;
 
     int mListener = -1;
     int mWake[2] = {-1, -1}; // written to stop the thread

@@ -69,6 +69,15 @@ private slots:
         QTest::newRow("body far longer than a line")
             << 200 << line + "\r\n" + QByteArray(70 * 1024, ' ') << "acme"
             << "acme" << ResetValues;
+        QTest::newRow("100 MB body") << 200 << line + "\r\n" + QByteArray(100 << 20, ',') << "acme"
+                                     << "acme" << ResetValues;
+        QTest::newRow("web page with status 200")
+            << 200 << QByteArray("<html><head><title>Moved</title></head><body>a, b</body></html>")
+            << "acme"
+            << "acme" << ResetValues;
+        QTest::newRow("bytes that are no text")
+            << 200 << QByteArray("\xff\xfe\x00\x81,\xc3\x28\x00,\xe2\x82\r\n", 16) << "acme"
+            << "acme" << ResetValues;
     }
     void answerFillsTheFields() {
         QFETCH(int, status);
@@ -172,11 +181,21 @@ private slots:
         QCOMPARE(fieldsAfterSymbol(quote), ResetValues);
     }
 
-    // A service that takes the request and never answers does not hold the caller for good.
-    void silentServiceTimesOut() {
+    // A service that takes the request and never answers, or answers a byte a second,
+    // does not hold the caller for good.
+    void slowServiceTimesOut_data() {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("silent") << true;
+        QTest::newRow("a byte a second") << false;
+    }
+    void slowServiceTimesOut() {
+        QFETCH(bool, silent);
         LocalHttpServer server;
-        server.setSilent(true);
-        clsStockQuote quote(server.host(), 1);
+        server.setSilent(silent);
+        LocalHttpServer::Answer trickling{200, "\"ACME\",7.25,1,2,3,4,5,6,7,8,9,10\r\n"};
+        trickling.pauseMs = 1000;
+        server.answerAll(trickling);
+        clsStockQuote quote(server.host(), 2);
         quote.SetSymbol("ACME");
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(quote.Symbol(), QString("ACME"));
