@@ -253,15 +253,17 @@ void frmController::groupFooter(qint32 RowKey, QString& Text) {
     const Variant budgeted = rs.Value(QStringLiteral("TotAmount"));
     Text += (budgeted.isNull() ? Currency() : budgeted.toCurrency()).formatDollars();
     rs.Close();
+    // The joins written as CROSS JOINs, which keep their order in SQLite: from the group's
+    // few budget rows to their transactions, instead of every transaction of the month.
     mGlobals.Database->Fill(
         rs,
         QStringLiteral("SELECT SUM( Trans.Amount ) AS TotAmount") +
-            QStringLiteral(" FROM Account INNER JOIN (Budget INNER JOIN Trans ON Budget.Category = "
-                           "Trans.Category AND Budget.Year = Trans.Year AND Budget.Period = "
-                           "Trans.Period) ON Account.AccountID = Trans.AccountID") +
-            QStringLiteral(" WHERE Account.BudgetInclude = TRUE") +
-            QStringLiteral(" AND Trans.Year = ") + year + QStringLiteral(" AND Trans.Period = ") +
-            period + QStringLiteral(" AND CategoryGroup = '") + group + u'\'',
+            QStringLiteral(" FROM Budget CROSS JOIN Trans CROSS JOIN Account") +
+            QStringLiteral(" WHERE Budget.Category = Trans.Category AND Budget.Year = Trans.Year"
+                           " AND Budget.Period = Trans.Period AND Account.AccountID = "
+                           "Trans.AccountID AND Account.BudgetInclude = TRUE") +
+            QStringLiteral(" AND Budget.Year = ") + year + QStringLiteral(" AND Budget.Period = ") +
+            period + QStringLiteral(" AND Budget.CategoryGroup = '") + group + u'\'',
         true);
     const Variant actual = rs.Value(QStringLiteral("TotAmount"));
     Text += QStringLiteral(" / ") +

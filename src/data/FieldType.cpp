@@ -1,5 +1,7 @@
 #include "FieldType.h"
 
+#include "Variant.h"
+
 FieldType fieldTypeFromDeclaration(const QString& declared) {
     const QString d = declared.trimmed().toUpper();
     if (d.isEmpty())
@@ -21,4 +23,29 @@ FieldType fieldTypeFromDeclaration(const QString& declared) {
     if (d.contains(u"TEXT") || d.contains(u"CHAR") || d.startsWith(u"MEMO") || d.contains(u"CLOB"))
         return FieldType::Text;
     return FieldType::Unknown;
+}
+
+Variant coerceToField(const Variant& value, FieldType type) {
+    if (value.isNull() ||
+        (value.isEmpty() && type != FieldType::Text && type != FieldType::Unknown))
+        return Variant();
+    switch (type) {
+    case FieldType::Currency:
+        return value.toCurrency();
+    case FieldType::Date:
+        return value.toDateTime();
+    case FieldType::Boolean:
+        return value.toBool();
+    case FieldType::Long:
+        return value.toInt64();
+    case FieldType::Single:
+        return double(float(value.toDouble()));
+    case FieldType::Double:
+        return value.toDouble();
+    case FieldType::Text:
+        return value.toText();
+    case FieldType::Unknown:
+        break;
+    }
+    return value;
 }

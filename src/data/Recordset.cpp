@@ -412,29 +412,7 @@ bool Recordset::IsUpdatable(int index) const {
 }
 
 Variant Recordset::coerce(int index, const Variant& value) const {
-    const FieldType type = mFields[index].type;
-    if (value.isNull() ||
-        (value.isEmpty() && type != FieldType::Text && type != FieldType::Unknown))
-        return Variant();
-    switch (type) {
-    case FieldType::Currency:
-        return value.toCurrency();
-    case FieldType::Date:
-        return value.toDateTime();
-    case FieldType::Boolean:
-        return value.toBool();
-    case FieldType::Long:
-        return value.toInt64();
-    case FieldType::Single:
-        return double(float(value.toDouble()));
-    case FieldType::Double:
-        return value.toDouble();
-    case FieldType::Text:
-        return value.toText();
-    case FieldType::Unknown:
-        break;
-    }
-    return value;
+    return coerceToField(value, mFields[index].type);
 }
 
 void Recordset::SetValue(int index, const Variant& value) {

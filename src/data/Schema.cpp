@@ -92,6 +92,13 @@ BEGIN
     UPDATE Loan SET AccountID = NEW.AccountID WHERE AccountID = OLD.AccountID;
 END;
 )sql"));
+    createImportIndexes(connection);
+}
+
+void createImportIndexes(Connection& connection) {
+    // Led by the date, so that the queries by account keep the index and row order they had.
+    connection.execute(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS TransByDateAccount ON Trans (PostDate, AccountID, Amount)"));
 }
 
 } // namespace Schema

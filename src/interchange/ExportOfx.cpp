@@ -36,10 +36,14 @@ constexpr std::array<char32_t, 32> Windows1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The header declares CHARSET:1252; characters that code page lacks become numeric entities.
-QByteArray toWindows1252(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const char32_t codePoint : text.toUcs4()) {
+void appendWindows1252(QByteArray& bytes, QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t codePoint = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+            text.at(i + 1).isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
         if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
             bytes.append(char(codePoint));
             continue;
@@ -50,12 +54,13 @@ QByteArray toWindows1252(const QString& text) {
         else
             bytes.append("&#" + QByteArray::number(quint32(codePoint)) + ';');
     }
-    return bytes;
 }
 
 // An SGML reader takes "<" as the start of a tag, so text values carry entities instead.
 QString escaped(const Variant& value) {
     QString text = value.toText();
+    if (!text.contains(u'&') && !text.contains(u'<') && !text.contains(u'>'))
+        return text;
     text.replace(u'&', QStringLiteral("&amp;"));
     text.replace(u'<', QStringLiteral("&lt;"));
     text.replace(u'>', QStringLiteral("&gt;"));
@@ -63,7 +68,13 @@ QString escaped(const Variant& value) {
 }
 
 QString timestamp(const QDateTime& value) {
-    return value.toString(QStringLiteral("yyyyMMddHHmmss"));
+    // Written digit by digit: QDateTime::toString takes most of an export's time.
+    if (!value.isValid())
+        return QString();
+    const QDate date = value.date();
+    const QTime time = value.time();
+    return QString::asprintf("%04d%02d%02d%02d%02d%02d", date.year(), date.month(), date.day(),
+                             time.hour(), time.minute(), time.second());
 }
 
 QString transactionBlock(const Recordset& rs, qint32 position, const QString& zoneSuffix) {
@@ -77,20 +88,33 @@ QString transactionBlock(const Recordset& rs, qint32 position, const QString& zo
     else if (amount > Currency())
         type = QStringLiteral("CREDIT");
 
-    QString block =
-        QStringLiteral("<STMTTRN><TRNTYPE>") + type + QStringLiteral("<DTPOSTED>") +
-        timestamp(rs.Value(QStringLiteral("PostDate")).toDateTime()) + zoneSuffix +
-        QStringLiteral("<TRNAMT>") + amount.toPlainText() + QStringLiteral("<FITID>") +
-        (fitid.isEmpty() ? QStringLiteral("OVTW") + QString::number(position) : escaped(fitid));
-    if (!checkID.isEmpty())
-        block += QStringLiteral("<CHECKNUM>") + escaped(checkID);
-    block += QStringLiteral("<NAME>") + escaped(rs.Value(QStringLiteral("Description"))) +
-             QStringLiteral("<MEMO>") + escaped(rs.Value(QStringLiteral("PayeeName"))) +
-             QStringLiteral("</STMTTRN>");
+    // Appended piece by piece into one buffer: each "+" of a long chain would copy.
+    QString block;
+    block.reserve(256);
+    block += QLatin1String("<STMTTRN><TRNTYPE>");
+    block += type;
+    block += QLatin1String("<DTPOSTED>");
+    block += timestamp(rs.Value(QStringLiteral("PostDate")).toDateTime());
+    block += zoneSuffix;
+    block += QLatin1String("<TRNAMT>");
+    block += amount.toPlainText();
+    block += QLatin1String("<FITID>");
+    block += fitid.isEmpty() ? QStringLiteral("OVTW") + QString::number(position) : escaped(fitid);
+    if (!checkID.isEmpty()) {
+        block += QLatin1String("<CHECKNUM>");
+        block += escaped(checkID);
+    }
+    block += QLatin1String("<NAME>");
+    block += escaped(rs.Value(QStringLiteral("Description")));
+    block += QLatin1String("<MEMO>");
+    block += escaped(rs.Value(QStringLiteral("PayeeName")));
+    block += QLatin1String("</STMTTRN>");
     return block;
 }
 
-QString statement(const ExportContext& context) {
+// The document in Windows-1252; the blocks are converted as they are made, so that the
+// statement of a large account is held once, not as text and again as bytes.
+QByteArray statement(const ExportContext& context) {
     const QString accountID = context.view.AccountID();
     Recordset rs;
     context.database.Fill(rs,
@@ -108,14 +132,14 @@ QString statement(const ExportContext& context) {
     QDateTime latest = zeroDate;
     Currency balance;
     qint32 counter = 0;
-    QString blocks;
+    QByteArray blocks;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const QDateTime postDate = rs.Value(QStringLiteral("PostDate")).toDateTime();
         earliest = qMin(earliest, postDate);
         latest = qMax(latest, postDate);
         balance = balance + rs.Value(QStringLiteral("Amount")).toCurrency();
         ++counter;
-        blocks += transactionBlock(rs, counter, zoneSuffix);
+        appendWindows1252(blocks, transactionBlock(rs, counter, zoneSuffix));
     }
     rs.Close();
 
@@ -124,17 +148,26 @@ QString statement(const ExportContext& context) {
     const QString end = timestamp(latest);
     const QString balanceTime = timestamp(context.now().toTimeZone(context.zone));
 
-    return Header + QStringLiteral("<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO") +
-           QStringLiteral("</STATUS><DTSERVER>") + serverTime + zoneSuffix +
-           QStringLiteral("<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1><STMTTRNRS>"
-                          "<TRNUID>0<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS><CURDEF>USD"
-                          "<BANKACCTFROM><BANKID>000000000<ACCTID>") +
-           escaped(accountID) +
-           QStringLiteral("<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST><DTSTART>") + start +
-           zoneSuffix + QStringLiteral("<DTEND>") + end + zoneSuffix + blocks +
-           QStringLiteral("</BANKTRANLIST><LEDGERBAL><BALAMT>") + balance.toPlainText() +
-           QStringLiteral("<DTASOF>") + balanceTime + zoneSuffix +
-           QStringLiteral("</LEDGERBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n");
+    const QString head =
+        Header + QStringLiteral("<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO") +
+        QStringLiteral("</STATUS><DTSERVER>") + serverTime + zoneSuffix +
+        QStringLiteral("<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1><STMTTRNRS>"
+                       "<TRNUID>0<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS><CURDEF>USD"
+                       "<BANKACCTFROM><BANKID>000000000<ACCTID>") +
+        escaped(accountID) +
+        QStringLiteral("<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST><DTSTART>") + start +
+        zoneSuffix + QStringLiteral("<DTEND>") + end + zoneSuffix;
+    const QString tail =
+        QStringLiteral("</BANKTRANLIST><LEDGERBAL><BALAMT>") + balance.toPlainText() +
+        QStringLiteral("<DTASOF>") + balanceTime + zoneSuffix +
+        QStringLiteral("</LEDGERBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n");
+    QByteArray document;
+    document.reserve(head.size() + blocks.size() + tail.size());
+    appendWindows1252(document, head);
+    document += blocks;
+    blocks.clear();
+    appendWindows1252(document, tail);
+    return document;
 }
 
 void reportFailure(UiServices& ui, const QString& path, const QString& reason) {
@@ -164,7 +197,7 @@ void ExportFile(const ExportContext& context) {
 void ExportOfx(const QString& path, const ExportContext& context) {
     QByteArray document;
     try {
-        document = toWindows1252(statement(context));
+        document = statement(context);
     } catch (const AppError& error) {
         reportFailure(context.ui, path, error.message());
         return;

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "OfxReader.h"
 #include "Recordset.h"
+#include "RowInserter.h"
 #include "StatementText.h"
 #include "UiServices.h"
 #include "clsDatabase.h"
@@ -52,54 +53,57 @@ void ImportOfx(const QString& path, ImportContext& context) {
     if (!context.resolveAccount(accountID))
         return;
 
-    Recordset rs;
-    database.Fill(rs,
-                  QStringLiteral("SELECT AccountID, PostDate, Amount, Description, FITID, CheckID, "
-                                 "Period, Year, Category, PayeeName AS Notes, Sequence FROM Trans "
-                                 "WHERE AccountID = '") +
-                      clsDatabase::ToSqlString(accountID) + u'\'',
-                  false);
+    // The FITIDs the account holds, and those this import stores: a repeated one is skipped.
+    QSet<QString> fitids;
+    {
+        Recordset rs;
+        database.Fill(rs, QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ?"), true,
+                      {accountID});
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const Variant fitid = rs.Value(0);
+            if (!fitid.isNull())
+                fitids.insert(fitid.toText());
+        }
+        rs.Close();
+    }
     QString failure;
     {
         // One transaction for speed; what was stored before a failure is committed.
         Transaction transaction(database.connection());
         QSet<qint64> monthsWithBudgetRow;
         try {
+            RowInserter trans(database.connection(), QStringLiteral("Trans"),
+                              {QStringLiteral("AccountID"), QStringLiteral("FITID"),
+                               QStringLiteral("CheckID"), QStringLiteral("Year"),
+                               QStringLiteral("Period"), QStringLiteral("PostDate"),
+                               QStringLiteral("Amount"), QStringLiteral("Description"),
+                               QStringLiteral("PayeeName"), QStringLiteral("Category"),
+                               QStringLiteral("Sequence")});
+            // Only this import adds transactions meanwhile: each takes the next number.
+            qint64 nextSequence = database.GetNextSequence();
             for (const StatementLine& line : statement.lines) {
                 // A line without an id is never taken for one already present: rows typed
                 // into the register hold the empty id too, and would hide it.
-                if (!line.fitid.isEmpty() &&
-                    database.CanFind(rs, QStringLiteral("FITID = '") +
-                                             clsDatabase::ToSqlString(line.fitid) + u'\''))
+                if (!line.fitid.isEmpty() && fitids.contains(line.fitid))
                     continue;
                 if (!line.error.isEmpty()) {
                     failure = line.error;
                     break;
                 }
-                rs.AddNew();
-                rs.SetValue(QStringLiteral("AccountID"), accountID);
-                rs.SetValue(QStringLiteral("FITID"), line.fitid);
-                rs.SetValue(QStringLiteral("CheckID"), line.checkID);
-                rs.SetValue(QStringLiteral("Year"), line.year);
-                rs.SetValue(QStringLiteral("Period"), line.period);
-                rs.SetValue(QStringLiteral("PostDate"), line.postDate);
-                rs.SetValue(QStringLiteral("Amount"), line.amount);
-                rs.SetValue(QStringLiteral("Description"), line.description);
-                rs.SetValue(QStringLiteral("Notes"), line.memo);
-                rs.SetValue(QStringLiteral("Category"), None);
-                rs.SetValue(QStringLiteral("Sequence"), database.GetNextSequence());
                 const qint64 month = qint64(line.year) * 100 + line.period;
                 if (!monthsWithBudgetRow.contains(month)) {
                     monthsWithBudgetRow.insert(month);
                     database.CreateBudgetEntry(None, line.year, line.period, None, Currency());
                 }
-                rs.Update();
+                trans.Insert({accountID, line.fitid, line.checkID, line.year, line.period,
+                              line.postDate, line.amount, line.description, line.memo, None,
+                              Variant(nextSequence).toLong()});
+                ++nextSequence;
+                fitids.insert(line.fitid);
             }
         } catch (const AppError& error) {
             failure = error.message();
-            rs.CancelUpdate();
         }
-        rs.Close();
         transaction.commit();
     }
     if (!failure.isEmpty())

@@ -5,6 +5,9 @@
 #include "Currency.h"
 #include "QifReader.h"
 #include "Recordset.h"
+#include "RowInserter.h"
+#include "Schema.h"
+#include "Statement.h"
 #include "UiServices.h"
 #include "Variant.h"
 #include "ViewState.h"
@@ -13,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 #include <QStringList>
 
 namespace modImport {
@@ -28,46 +32,68 @@ qint64 msecsSinceStart() {
     return clock.msecsSinceReference();
 }
 
-// Adds the transaction unless the account holds it already from an earlier import.
-void storeTransaction(clsDatabase& database, const QString& accountID, const QString& batchID,
-                      const QifTransaction& transaction) {
-    QString sql = QStringLiteral(
-        "SELECT AccountID, FITID, PostDate, Amount, Description, CheckID, Period, Year, "
-        "Category, PayeeName AS Notes, Sequence FROM Trans WHERE AccountID = ? AND PostDate = ? "
-        "AND Amount = ?");
-    QList<Variant> params = {accountID, transaction.date.toString(QStringLiteral("yyyy-MM-dd")),
-                             transaction.amount};
-    if (!transaction.checkNumber.isEmpty()) {
-        sql += QStringLiteral(" AND CheckID = ?");
-        params << transaction.checkNumber;
-    }
-    // Rows of this import never match, so a file may hold the same transaction twice.
-    sql += QStringLiteral(" AND PayeeName = ? AND FITID <> ?");
-    params << transaction.memo << batchID;
+// What one import keeps while it stores transactions: the two forms of the duplicate
+// test, the insert, the next transaction number and the budget rows already made sure of.
+struct TransactionStore {
+    TransactionStore(Connection& connection, const QString& accountID, const QString& batchID)
+        : accountID(accountID), batchID(batchID), duplicate(connection, duplicateTest(false)),
+          duplicateWithCheck(connection, duplicateTest(true)),
+          insert(connection, QStringLiteral("Trans"),
+                 {QStringLiteral("AccountID"), QStringLiteral("FITID"), QStringLiteral("Year"),
+                  QStringLiteral("Period"), QStringLiteral("PostDate"), QStringLiteral("Amount"),
+                  QStringLiteral("Description"), QStringLiteral("PayeeName"),
+                  QStringLiteral("CheckID"), QStringLiteral("Category"),
+                  QStringLiteral("Sequence")}) {}
 
-    Recordset rs;
-    database.Fill(rs, sql, false, params);
-    if (!rs.IsEOF()) {
-        rs.Close();
-        return;
+    static QString duplicateTest(bool withCheck) {
+        return QStringLiteral("SELECT 1 FROM Trans WHERE AccountID = ? AND PostDate = ? AND "
+                              "Amount = ?") +
+               (withCheck ? QStringLiteral(" AND CheckID = ?") : QString()) +
+               // Rows of this import never match, so a file may hold the same transaction twice.
+               QStringLiteral(" AND PayeeName = ? AND FITID <> ? LIMIT 1");
     }
+
+    const QString accountID;
+    const QString batchID;
+    Statement duplicate;
+    Statement duplicateWithCheck;
+    RowInserter insert;
+    qint64 nextSequence = 0;
+    QSet<QString> budgetRows; // category and month, joined by a control character
+};
+
+QString budgetKey(const QString& category, const QDate& date) {
+    return category + QChar(1) + QString::number(date.year() * 100 + date.month());
+}
+
+// Adds the transaction unless the account holds it already from an earlier import; true
+// when it was added.
+bool storeTransaction(clsDatabase& database, TransactionStore& store,
+                      const QifTransaction& transaction) {
+    const bool withCheck = !transaction.checkNumber.isEmpty();
+    Statement& duplicate = withCheck ? store.duplicateWithCheck : store.duplicate;
+    QList<Variant> params = {store.accountID,
+                             transaction.date.toString(QStringLiteral("yyyy-MM-dd")),
+                             transaction.amount};
+    if (withCheck)
+        params << transaction.checkNumber;
+    params << transaction.memo << store.batchID;
+    duplicate.reset();
+    duplicate.bind(params);
+    const bool present = duplicate.step();
+    duplicate.reset();
+    if (present)
+        return false;
     const QDate date = transaction.date;
-    database.CreateBudgetEntry(transaction.category, date.year(), date.month(), None, Currency());
-    rs.AddNew();
-    rs.SetValue(QStringLiteral("AccountID"), accountID);
-    rs.SetValue(QStringLiteral("FITID"), batchID);
-    rs.SetValue(QStringLiteral("Year"), date.year());
-    rs.SetValue(QStringLiteral("Period"), date.month());
-    rs.SetValue(QStringLiteral("PostDate"), date);
-    rs.SetValue(QStringLiteral("Amount"), transaction.amount);
-    rs.SetValue(QStringLiteral("Description"),
-                transaction.payee.isEmpty() ? QStringLiteral("(Blank)") : transaction.payee);
-    rs.SetValue(QStringLiteral("Notes"), transaction.memo);
-    rs.SetValue(QStringLiteral("CheckID"), transaction.checkNumber);
-    rs.SetValue(QStringLiteral("Category"), transaction.category);
-    rs.SetValue(QStringLiteral("Sequence"), database.GetNextSequence());
-    rs.Update();
-    rs.Close();
+    if (!store.budgetRows.contains(budgetKey(transaction.category, date)))
+        database.CreateBudgetEntry(transaction.category, date.year(), date.month(), None,
+                                   Currency());
+    store.insert.Insert(
+        {store.accountID, store.batchID, date.year(), date.month(), date, transaction.amount,
+         transaction.payee.isEmpty() ? QStringLiteral("(Blank)") : transaction.payee,
+         transaction.memo, transaction.checkNumber, transaction.category,
+         Variant(store.nextSequence).toLong()});
+    return true;
 }
 
 // A list entry goes to the month on screen, whatever month the file was written in.
@@ -105,6 +131,10 @@ void ImportQif(const QString& path, ImportContext& context,
     QifReader reader(file);
     Connection& connection = context.database.connection();
     Transaction batch(connection);
+    Schema::createImportIndexes(connection);
+    TransactionStore store(connection, accountID, batchID);
+    // Only this import adds transactions meanwhile: each stored one takes the next number.
+    store.nextSequence = context.database.GetNextSequence();
     while (const std::optional<QifItem> item = reader.next()) {
         if (const auto* line = std::get_if<QifSkippedLine>(&*item)) {
             skipped << line->text;
@@ -115,11 +145,15 @@ void ImportQif(const QString& path, ImportContext& context,
         try {
             // A record that fails is undone alone; the records before it stay stored.
             Transaction record(connection);
-            if (transaction)
-                storeTransaction(context.database, accountID, batchID, *transaction);
-            else
+            const bool stored =
+                transaction && storeTransaction(context.database, store, *transaction);
+            if (!transaction)
                 storeBudgetEntry(context.database, context.view, *entry);
             record.commit();
+            if (stored) {
+                ++store.nextSequence;
+                store.budgetRows.insert(budgetKey(transaction->category, transaction->date));
+            }
         } catch (const AppError&) {
             skipped << (transaction ? transaction->endLine : entry->endLine);
         }

@@ -94,26 +94,6 @@ QString asideName(const QString& path) {
     return aside;
 }
 
-void updateAllBalances(clsDatabase& database) {
-    QList<std::pair<QString, QString>> accounts;
-    Recordset rs;
-    database.Fill(rs, QStringLiteral("SELECT AccountID, Type FROM Account"), true);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        accounts.append({rs.Value(QStringLiteral("AccountID")).toText(),
-                         rs.Value(QStringLiteral("Type")).toText()});
-    rs.Close();
-    Transaction transaction(database.connection());
-    for (const auto& [id, type] : std::as_const(accounts)) {
-        // UpdateBalance reads an empty account as the view's own, so such a row is left.
-        if (id.isEmpty())
-            continue;
-        qint32 view = ViewFromAccountType(type);
-        QString account = id;
-        database.UpdateBalance(view, account);
-    }
-    transaction.commit();
-}
-
 } // namespace
 
 void ImportFile(ImportHost& host, ImportContext& context) {
@@ -159,7 +139,7 @@ void ImportFile(ImportHost& host, ImportContext& context) {
                                   UiServices::Icon::Critical);
             return;
         }
-        updateAllBalances(context.database);
+        UpdateAllBalances(context.database);
         host.RefreshView();
     } catch (const AppError& error) {
         context.ui.MessageBox(error.message(), UiServices::Icon::Exclamation);
@@ -212,6 +192,26 @@ ImportFormat GetImportFormat(const QString& path) {
     if (first.startsWith("<OFC>"))
         return ImportFormat::Ofx;
     return ImportFormat::NotRecognised;
+}
+
+void UpdateAllBalances(clsDatabase& database) {
+    QList<std::pair<QString, QString>> accounts;
+    Recordset rs;
+    database.Fill(rs, QStringLiteral("SELECT AccountID, Type FROM Account"), true);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        accounts.append({rs.Value(QStringLiteral("AccountID")).toText(),
+                         rs.Value(QStringLiteral("Type")).toText()});
+    rs.Close();
+    Transaction transaction(database.connection());
+    for (const auto& [id, type] : std::as_const(accounts)) {
+        // UpdateBalance reads an empty account as the view's own, so such a row is left.
+        if (id.isEmpty())
+            continue;
+        qint32 view = ViewFromAccountType(type);
+        QString account = id;
+        database.UpdateBalance(view, account);
+    }
+    transaction.commit();
 }
 
 bool ResolveImportAccount(QString& accountID, ImportHost& host, ImportContext& context) {

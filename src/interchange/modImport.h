@@ -28,6 +28,9 @@ void NormalizeLineEndings(const QString& path);
 // first line are skipped. Throws AppError when the file cannot be read.
 ImportFormat GetImportFormat(const QString& path);
 
+// Recomputes the stored balance of every account, as every import ends.
+void UpdateAllBalances(clsDatabase& database);
+
 // True when an Account row carries the identifier; otherwise asks the person through
 // host.SelectAccount (status "Ready" and the normal pointer meanwhile), which may replace
 // the identifier; false when they cancel.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ImportHost.h"
+
+// The window as an import sees it, without a window: the account question is answered
+// with the account the case imports into.
+class BenchHost : public ImportHost {
+public:
+    QString account;
+
+    QString StatusText() const override { return mStatus; }
+    void SetStatusText(const QString& text) override { mStatus = text; }
+    void SetWindowEnabled(bool) override {}
+    void RefreshView() override {}
+    void RebuildTree(TreeSelection) override {}
+    bool SelectAccount(QString& accountID) override {
+        accountID = account;
+        return true;
+    }
+
+private:
+    QString mStatus;
+};

@@ -1,0 +1,100 @@
+#include "Cases.h"
+
+#include "AppError.h"
+
+#include <QFile>
+#include <chrono>
+#include <cstdio>
+
+QList<BenchCase> Cases(const DataSize& size) {
+    const QString main = QString::number(size.mainTransactions);
+    const QString small = QString::number(size.smallStatement);
+    const QString large = QString::number(size.largeStatement);
+    const QString ofxSmall = QStringLiteral("ofx-small.ofx");
+    const QString ofxLarge = QStringLiteral("ofx-large.ofx");
+    const QString into = QStringLiteral(" into an account of %1 transactions").arg(main);
+    return {
+        {.name = QStringLiteral("import-ofx-small"),
+         .title = QStringLiteral("import a %1-line OFX").arg(small) + into,
+         .targetSeconds = 0.1,
+         .statement = ofxSmall},
+        {.name = QStringLiteral("import-ofx-large"),
+         .title = QStringLiteral("import a %1-line OFX").arg(large) + into,
+         .targetSeconds = 1.0,
+         .targetMegabytes = 150,
+         .statement = ofxLarge},
+        {.name = QStringLiteral("reimport-ofx-large"),
+         .title = QStringLiteral("re-import the same %1-line OFX (every line skipped)").arg(large),
+         .targetSeconds = 0.5,
+         .statement = ofxLarge,
+         .again = true},
+        {.name = QStringLiteral("import-qif-small"),
+         .title = QStringLiteral("import a %1-record QIF").arg(small) + into,
+         .statement = QStringLiteral("qif-small.qif")},
+        {.name = QStringLiteral("import-qif-large"),
+         .title = QStringLiteral("import a %1-record QIF").arg(large) + into,
+         .targetSeconds = 1.5,
+         .statement = QStringLiteral("qif-large.qif")},
+        {.name = QStringLiteral("export"),
+         .title = QStringLiteral("export an account of %1 transactions").arg(main),
+         .targetSeconds = 0.5},
+        {.name = QStringLiteral("balance-pass"),
+         .title = QStringLiteral("balance pass over %1 accounts, %2 transactions")
+                      .arg(size.accounts)
+                      .arg(size.transactions),
+         .targetSeconds = 0.5},
+        {.name = QStringLiteral("view-register"),
+         .title = QStringLiteral("register view of one month of the main account"),
+         .targetSeconds = 0.02,
+         .window = true},
+        {.name = QStringLiteral("view-budget"),
+         .title = QStringLiteral("budget view of %1 categories, every Actual and footer")
+                      .arg(size.groups * size.categoriesPerGroup),
+         .targetSeconds = 0.05,
+         .window = true},
+        {.name = QStringLiteral("view-networth"),
+         .title = QStringLiteral("net worth view of %1 accounts").arg(size.accounts),
+         .targetSeconds = 0.05,
+         .window = true},
+        {.name = QStringLiteral("startup"),
+         .title = QStringLiteral("start-up to the first painted window, large database"),
+         .targetSeconds = 0.5,
+         .window = true},
+    };
+}
+
+qint64 PeakKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+int RunCase(const BenchCase& info, const QString& work, const DataSize& size, int runs) {
+    try {
+        const CaseSteps steps =
+            info.window ? WindowCase(info, work, size) : DataCase(info, work, size);
+        if (steps.setup)
+            steps.setup();
+        for (int i = 0; i <= runs; ++i) {
+            if (steps.prepare)
+                steps.prepare();
+            const auto start = std::chrono::steady_clock::now();
+            steps.run();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            if (steps.check)
+                steps.check();
+            std::printf("%s %.6f\n", i == 0 ? "warmup" : "run", took.count());
+            std::fflush(stdout);
+        }
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(info.name), qPrintable(error.message()));
+        return 1;
+    }
+    std::printf("peak %lld\n", static_cast<long long>(PeakKilobytes()));
+    return 0;
+}

@@ -1,0 +1,110 @@
+// The cases that run without a window: imports, export and the balance pass.
+#include "AppError.h"
+#include "BenchHost.h"
+#include "BenchUi.h"
+#include "BenchView.h"
+#include "Cases.h"
+#include "DataGenerator.h"
+#include "ExportOfx.h"
+#include "Recordset.h"
+#include "clsDatabase.h"
+#include "modImport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+// A program folder with its own database, the answers of a person and the window's part.
+struct Household {
+    QTemporaryDir folder;
+    BenchView view;
+    BenchUi ui;
+    BenchHost host;
+    std::unique_ptr<clsDatabase> database;
+
+    // Opens a fresh copy of a database file.
+    void openCopy(const QString& source) {
+        database.reset();
+        const QString path = clsDatabase::DatabasePath(folder.path());
+        QDir(folder.path()).mkpath(QStringLiteral("db"));
+        QFile::remove(path);
+        if (!QFile::copy(source, path))
+            throw AppError(QStringLiteral("Cannot copy %1 to %2").arg(source, path));
+        database = std::make_unique<clsDatabase>(folder.path(), view);
+    }
+
+    void import(const QString& statement) {
+        ui.chosenFile = statement;
+        ImportContext context{*database, ui, view, {}};
+        modImport::ImportFile(host, context);
+    }
+
+    qint64 mainTransactions() {
+        Recordset rs;
+        database->Fill(rs, QStringLiteral("SELECT COUNT(*) FROM Trans WHERE AccountID = ?"), true,
+                       {DataGenerator::MainAccount()});
+        const qint64 count = rs.Value(0).toInt64();
+        rs.Close();
+        return count;
+    }
+
+    void requireNoMessage() const {
+        if (!ui.messages.isEmpty())
+            throw AppError(QStringLiteral("The program showed: ") + ui.messages.first());
+    }
+};
+
+void requireCount(qint64 found, qint64 expected) {
+    if (found != expected)
+        throw AppError(
+            QStringLiteral("The account holds %1 transactions, not %2.").arg(found).arg(expected));
+}
+
+} // namespace
+
+CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& size) {
+    auto household = std::make_shared<Household>();
+    household->host.account = DataGenerator::MainAccount();
+    CaseSteps steps;
+    if (!info.statement.isEmpty()) {
+        const QString statement = DataGenerator::Statement(work, info.statement);
+        const qint64 lines = info.statement.contains(QStringLiteral("small")) ? size.smallStatement
+                                                                              : size.largeStatement;
+        const qint64 expected = size.mainTransactions + lines;
+        if (info.again) {
+            steps.setup = [=] {
+                household->openCopy(DataGenerator::ImportDatabase(work));
+                household->import(statement);
+                requireCount(household->mainTransactions(), expected);
+            };
+        } else {
+            steps.prepare = [=] { household->openCopy(DataGenerator::ImportDatabase(work)); };
+        }
+        steps.run = [=] { household->import(statement); };
+        steps.check = [=] {
+            household->requireNoMessage();
+            requireCount(household->mainTransactions(), expected);
+        };
+        return steps;
+    }
+    const QString large = clsDatabase::DatabasePath(DataGenerator::LargeFolder(work));
+    steps.setup = [=] { household->openCopy(large); };
+    if (info.name == u"export") {
+        const QString path = household->folder.filePath(QStringLiteral("export.ofx"));
+        steps.run = [=] {
+            modExport::ExportOfx(
+                path, ExportContext{*household->database, household->ui, household->view});
+        };
+        steps.check = [=] {
+            household->requireNoMessage();
+            if (QFile(path).size() < size.mainTransactions * 100)
+                throw AppError(QStringLiteral("The export is too short."));
+        };
+    } else {
+        steps.run = [=] { modImport::UpdateAllBalances(*household->database); };
+    }
+    return steps;
+}

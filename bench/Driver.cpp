@@ -1,0 +1,257 @@
+#include "Driver.h"
+
+#include "Cases.h"
+#include "DataGenerator.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QStandardPaths>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace Driver {
+
+namespace {
+
+struct Child {
+    bool ok = false;
+    QByteArray output;
+    qint64 maxrssKilobytes = 0;
+    double seconds = 0;
+};
+
+// Runs a program to its end; its standard output is kept, or dropped with its errors.
+Child runProcess(const QStringList& arguments, bool keepOutput) {
+    std::vector<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& argument : bytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(keepOutput ? pipeEnds[1] : null, STDOUT_FILENO);
+        if (!keepOutput)
+            dup2(null, STDERR_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    Child child;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        child.output.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    child.seconds = took.count();
+    child.ok = pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    child.maxrssKilobytes = usage.ru_maxrss;
+    return child;
+}
+
+struct Measured {
+    bool ok = false;
+    QList<double> seconds;
+    qint64 peakKilobytes = -1;
+
+    double median() const {
+        QList<double> sorted = seconds;
+        std::sort(sorted.begin(), sorted.end());
+        const qsizetype n = sorted.size();
+        return n == 0 ? 0 : n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+    double min() const { return *std::min_element(seconds.begin(), seconds.end()); }
+    double max() const { return *std::max_element(seconds.begin(), seconds.end()); }
+};
+
+// A program of the suite, which prints "run SECONDS" lines and "peak KILOBYTES".
+Measured measureProgram(const QStringList& arguments) {
+    const Child child = runProcess(arguments, true);
+    Measured measured;
+    for (const QByteArray& line : child.output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.value(0) == "run")
+            measured.seconds << words.value(1).toDouble();
+        else if (words.value(0) == "peak")
+            measured.peakKilobytes = words.value(1).toLongLong();
+    }
+    measured.ok = child.ok && !measured.seconds.isEmpty();
+    return measured;
+}
+
+// A program outside the suite, timed from its start to its end; its peak is the largest
+// ru_maxrss of its runs.
+Measured measureExternal(const QStringList& arguments, int runs) {
+    Measured measured;
+    const Child warmup = runProcess(arguments, false);
+    if (!warmup.ok)
+        return measured;
+    measured.peakKilobytes = warmup.maxrssKilobytes;
+    // A parser that takes minutes is not run again: its one run stands as the measurement.
+    if (warmup.seconds > 30) {
+        measured.seconds << warmup.seconds;
+        measured.ok = true;
+        return measured;
+    }
+    const int count = warmup.seconds > 10 ? std::min(runs, 2) : runs;
+    for (int i = 0; i < count; ++i) {
+        const Child child = runProcess(arguments, false);
+        if (!child.ok)
+            return measured;
+        measured.seconds << child.seconds;
+        measured.peakKilobytes = std::max(measured.peakKilobytes, child.maxrssKilobytes);
+    }
+    measured.ok = true;
+    return measured;
+}
+
+QString seconds(double value) {
+    return QString::number(value, 'f', value < 0.1 ? 4 : 3);
+}
+
+QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(u' ', 0, 2)
+                                          : QStringLiteral("unknown");
+}
+
+void printLine(const QStringList& cells) {
+    std::printf("| %s |\n", qPrintable(cells.join(QStringLiteral(" | "))));
+}
+
+QStringList timeCells(const Measured& measured) {
+    if (!measured.ok)
+        return {QStringLiteral("failed"), QString(), QString(), QString()};
+    return {seconds(measured.median()), seconds(measured.min()), seconds(measured.max()),
+            measured.peakKilobytes < 0 ? QStringLiteral("?")
+                                       : QString::number(measured.peakKilobytes / 1024.0, 'f', 0)};
+}
+
+QString yesNo(bool met, bool judged) {
+    return judged ? (met ? QStringLiteral("yes") : QStringLiteral("**no**")) : QStringLiteral("-");
+}
+
+} // namespace
+
+int RunAll(const QString& work, bool tiny, int runs) {
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString floor =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/otw-bench-floor");
+    const QString ofxdump = QStandardPaths::findExecutable(QStringLiteral("ofxdump"));
+    const DataSize size = tiny ? DataSize::tiny() : DataSize::full();
+    const QString sizeFlag = tiny ? QStringLiteral("--tiny") : QStringLiteral("--full");
+    const QString loadBefore = loadAverage();
+
+    std::fprintf(stderr, "Making the data in %s ...\n", qPrintable(work));
+    const Child generated = runProcess({self, QStringLiteral("generate"), work, sizeFlag}, true);
+    if (!generated.ok) {
+        std::fprintf(stderr, "The data could not be made.\n");
+        return 1;
+    }
+    std::fprintf(stderr, "... in %.1f s\n", generated.seconds);
+
+    bool failed = false;
+    QHash<QString, Measured> ofxdumpRuns;
+    std::vector<std::pair<BenchCase, std::vector<std::pair<QString, Measured>>>> results;
+    for (const BenchCase& info : Cases(size)) {
+        std::fprintf(stderr, "%s\n", qPrintable(info.name));
+        const Measured measured =
+            measureProgram({self, QStringLiteral("case"), info.name, work, sizeFlag,
+                            QStringLiteral("--runs"), QString::number(runs)});
+        failed = failed || !measured.ok;
+        std::vector<std::pair<QString, Measured>> rows{{info.title, measured}};
+        if (!info.statement.isEmpty()) {
+            const bool qif = info.statement.endsWith(QStringLiteral(".qif"));
+            QStringList floorArguments{floor, DataGenerator::ImportDatabase(work),
+                                       DataGenerator::FloorRows(work, info.statement),
+                                       qif ? QStringLiteral("qif") : QStringLiteral("ofx"),
+                                       QString::number(runs)};
+            if (info.again)
+                floorArguments << QStringLiteral("again");
+            const Measured floorRun = measureProgram(floorArguments);
+            failed = failed || !floorRun.ok;
+            rows.push_back({info.again ? QStringLiteral("anchor: storage floor, the same rows "
+                                                        "inserted again (all ignored)")
+                                       : QStringLiteral("anchor: storage floor, the same rows"),
+                            floorRun});
+            if (!qif && !ofxdump.isEmpty()) {
+                if (!ofxdumpRuns.contains(info.statement))
+                    ofxdumpRuns.insert(
+                        info.statement,
+                        measureExternal({ofxdump, DataGenerator::Statement(work, info.statement)},
+                                        runs));
+                rows.push_back({QStringLiteral("anchor: ofxdump, the same file (parse only)"),
+                                ofxdumpRuns.value(info.statement)});
+            }
+        }
+        results.push_back({info, rows});
+    }
+
+    std::printf("\nOrvane Tillwright benchmarks, %s data: %d accounts, %d transactions "
+                "(%d in the main account), %d years. Wall time of %d runs after a warm-up; "
+                "peak memory is the VmHWM of the case's process (ru_maxrss for ofxdump). "
+                "Load average before: %s, after: %s.\n\n",
+                tiny ? "tiny" : "full", size.accounts, size.transactions, size.mainTransactions,
+                size.years, runs, qPrintable(loadBefore), qPrintable(loadAverage()));
+    printLine({QStringLiteral("case"), QStringLiteral("median s"), QStringLiteral("min s"),
+               QStringLiteral("max s"), QStringLiteral("peak MB"), QStringLiteral("target"),
+               QStringLiteral("met"), QStringLiteral("case / anchor")});
+    printLine(QStringList(8, QStringLiteral("---")));
+    for (const auto& [info, rows] : results) {
+        const Measured& measured = rows.front().second;
+        QString target;
+        bool met = measured.ok;
+        if (info.targetSeconds > 0) {
+            target = QStringLiteral("< %1 s").arg(info.targetSeconds);
+            met = met && measured.median() < info.targetSeconds;
+        }
+        if (info.targetMegabytes > 0) {
+            target += QStringLiteral(", < %1 MB").arg(info.targetMegabytes);
+            met = met && measured.peakKilobytes / 1024.0 < info.targetMegabytes;
+        }
+        printLine(QStringList{info.title} + timeCells(measured) +
+                  QStringList{target.isEmpty() ? QStringLiteral("-") : target,
+                              yesNo(met, !tiny && !target.isEmpty()), QString()});
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const Measured& anchor = rows[i].second;
+            const bool isFloor = i == 1;
+            const double ratio = anchor.ok && measured.ok && anchor.median() > 0
+                                     ? measured.median() / anchor.median()
+                                     : 0;
+            const bool goal = isFloor ? ratio <= 2 : ratio < 0.2;
+            printLine(QStringList{QStringLiteral("&nbsp;&nbsp;") + rows[i].first} +
+                      timeCells(anchor) +
+                      QStringList{isFloor ? QStringLiteral("case ≤ 2× floor")
+                                          : QStringLiteral("case < ⅕ of ofxdump"),
+                                  yesNo(goal, !tiny && ratio > 0),
+                                  ratio > 0 ? QString::number(ratio, 'f', 2) + u'×'
+                                            : QStringLiteral("-")});
+        }
+    }
+    if (ofxdump.isEmpty())
+        std::printf("\nofxdump is not installed (Debian package ofx): its anchor is left out.\n");
+    std::fflush(stdout);
+    return failed ? 1 : 0;
+}
+
+} // namespace Driver
