@@ -28,6 +28,9 @@ void NormalizeLineEndings(const QString& path);
 // first line are skipped. Throws AppError when the file cannot be read.
 ImportFormat GetImportFormat(const QString& path);
 
+// A message about an import, with the file it concerns named on its last line.
+QString AboutFile(const QString& message, const QString& path);
+
 // True when an Account row carries the identifier; otherwise asks the person through
 // host.SelectAccount (status "Ready" and the normal pointer meanwhile), which may replace
 // the identifier; false when they cancel.
