@@ -52,7 +52,12 @@ QString clsDatabase::TruncateString(const QString& Text, int length) {
     qsizetype start = 0;
     while (start < Text.size() && Text.at(start) == u' ')
         ++start;
-    QString cut = Text.mid(start, qMax(0, length));
+    const qsizetype rest = Text.size() - start;
+    qsizetype take = qMin<qsizetype>(qMax(0, length), rest);
+    // One character fewer rather than half of one.
+    if (take > 0 && take < rest && Text.at(start + take - 1).isHighSurrogate())
+        --take;
+    QString cut = Text.mid(start, take);
     qsizetype end = cut.size();
     while (end > 0 && cut.at(end - 1) == u' ')
         --end;

@@ -8,6 +8,7 @@
 #include "StatementText.h"
 #include "UiServices.h"
 #include "clsDatabase.h"
+#include "modImport.h"
 
 #include <QSet>
 
@@ -22,17 +23,15 @@ constexpr qsizetype ShownCharacters = 1000;
 
 } // namespace
 
-QString InvalidDataMessage(const QString& failure, const QString& fileText) {
+QString InvalidDataMessage(const QString& failure, const QString& fileText, const QString& path) {
     QString message = QStringLiteral("Invalid data was found while importing:\n") + failure + u'\n';
-    if (fileText.size() <= ShownCharacters)
-        return message + fileText;
-    qsizetype shown = ShownCharacters;
-    if (fileText.at(shown - 1).isHighSurrogate())
-        --shown;
-    return message + fileText.left(shown) +
-           QStringLiteral("\n[The first %1 of the file's %2 characters are shown.]")
-               .arg(shown)
-               .arg(fileText.size());
+    const QString shown = StatementText::LeftCharacters(fileText, ShownCharacters);
+    message += shown;
+    if (shown.size() < fileText.size())
+        message += QStringLiteral("\n[The first %1 of the file's %2 characters are shown.]")
+                       .arg(shown.size())
+                       .arg(fileText.size());
+    return AboutFile(message, path);
 }
 
 void ImportOfx(const QString& path, ImportContext& context) {
@@ -107,7 +106,8 @@ void ImportOfx(const QString& path, ImportContext& context) {
         transaction.commit();
     }
     if (!failure.isEmpty())
-        context.ui.MessageBox(InvalidDataMessage(failure, text), UiServices::Icon::Exclamation);
+        context.ui.MessageBox(InvalidDataMessage(failure, text, path),
+                              UiServices::Icon::Exclamation);
 }
 
 } // namespace modImport

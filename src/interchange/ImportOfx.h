@@ -12,7 +12,7 @@ namespace modImport {
 // what was stored before it. A file without "<ACCTID>" imports nothing, silently.
 void ImportOfx(const QString& path, ImportContext& context);
 
-// The message for bad data: the failure and the start of the file's text.
-QString InvalidDataMessage(const QString& failure, const QString& fileText);
+// The message for bad data: the failure, the start of the file's text and the file's path.
+QString InvalidDataMessage(const QString& failure, const QString& fileText, const QString& path);
 
 } // namespace modImport

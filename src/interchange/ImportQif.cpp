@@ -8,10 +8,12 @@
 #include "RowInserter.h"
 #include "Schema.h"
 #include "Statement.h"
+#include "StatementText.h"
 #include "UiServices.h"
 #include "Variant.h"
 #include "ViewState.h"
 #include "clsDatabase.h"
+#include "modImport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +26,15 @@ namespace modImport {
 namespace {
 
 const QString None = QStringLiteral("(none)");
+
+// A message box lists no more lines than fit on a screen, and no line wider than one.
+constexpr qsizetype ShownLines = 30;
+constexpr qsizetype ShownLineLength = 200;
+
+QString shownLine(const QString& line) {
+    const QString shown = StatementText::LeftCharacters(line, ShownLineLength);
+    return shown.size() < line.size() ? shown + QStringLiteral("...") : shown;
+}
 
 // On Linux the monotonic clock counts from system start.
 qint64 msecsSinceStart() {
@@ -127,7 +138,13 @@ void ImportQif(const QString& path, ImportContext& context,
         return;
     }
 
-    QStringList skipped;
+    QStringList skipped; // as shown, the first ShownLines of them
+    qsizetype skippedCount = 0;
+    auto skip = [&skipped, &skippedCount](const QString& line) {
+        if (skipped.size() < ShownLines)
+            skipped << shownLine(line);
+        ++skippedCount;
+    };
     QifReader reader(file);
     Connection& connection = context.database.connection();
     Transaction batch(connection);
@@ -137,7 +154,7 @@ void ImportQif(const QString& path, ImportContext& context,
     store.nextSequence = context.database.GetNextSequence();
     while (const std::optional<QifItem> item = reader.next()) {
         if (const auto* line = std::get_if<QifSkippedLine>(&*item)) {
-            skipped << line->text;
+            skip(line->text);
             continue;
         }
         const auto* transaction = std::get_if<QifTransaction>(&*item);
@@ -155,17 +172,22 @@ void ImportQif(const QString& path, ImportContext& context,
                 store.budgetRows.insert(budgetKey(transaction->category, transaction->date));
             }
         } catch (const AppError&) {
-            skipped << (transaction ? transaction->endLine : entry->endLine);
+            skip(transaction ? transaction->endLine : entry->endLine);
         }
     }
     batch.commit();
     file.close();
 
-    if (!skipped.isEmpty())
-        context.ui.MessageBox(QStringLiteral("Invalid data was found while importing. The "
-                                             "following lines were skipped:\n") +
-                                  skipped.join(u'\n'),
-                              UiServices::Icon::Exclamation);
+    if (skippedCount == 0)
+        return;
+    QString message =
+        QStringLiteral("Invalid data was found while importing. The following lines were "
+                       "skipped:\n") +
+        skipped.join(u'\n');
+    if (skippedCount > skipped.size())
+        message +=
+            QStringLiteral("\n[%1 more lines were skipped.]").arg(skippedCount - skipped.size());
+    context.ui.MessageBox(AboutFile(message, path), UiServices::Icon::Exclamation);
 }
 
 QString ImportBatchID(const QDateTime& now, qint64 msecsSinceStart) {

@@ -26,15 +26,6 @@ QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
-// The first characters of a text, not splitting a surrogate pair.
-QString leftCharacters(const QString& text, qsizetype count) {
-    if (text.size() <= count)
-        return text;
-    if (count > 0 && text.at(count - 1).isHighSurrogate())
-        --count;
-    return text.left(count);
-}
-
 StatementLine readLine(const QString& content, int number, const QLocale& locale) {
     auto value = [&content](const QString& tag) {
         const qint32 start = 1;
@@ -79,7 +70,7 @@ StatementLine readLine(const QString& content, int number, const QLocale& locale
     line.description = value(QStringLiteral("<NAME>"));
     if (line.description.isEmpty())
         line.description = QStringLiteral("(blank)");
-    line.memo = leftCharacters(value(QStringLiteral("<MEMO>")), MemoLength);
+    line.memo = StatementText::LeftCharacters(value(QStringLiteral("<MEMO>")), MemoLength);
     return line;
 }
 

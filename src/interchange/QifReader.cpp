@@ -87,7 +87,9 @@ std::optional<QString> QifReader::readLine() {
         // A bare LF ends a line too, so that a file with Unix endings reads the same.
         if (ch == '\n')
             break;
-        bytes += ch;
+        // NUL bytes are left out, as from an OFX statement's text (StatementText::Decode).
+        if (ch != '\0')
+            bytes += ch;
     } while (mDevice.getChar(&ch));
     return mIsUtf8 ? QString(mUtf8(bytes)) : StatementText::DecodeWindows1252(bytes);
 }

@@ -41,7 +41,8 @@ using QifItem = std::variant<QifTransaction, QifBudgetEntry, QifSkippedLine>;
 // could not read, in file order. Dates and numbers follow the given locale's rules.
 class QifReader {
 public:
-    // Text is UTF-8 when the whole file is valid UTF-8, otherwise Windows-1252.
+    // Text is UTF-8 when the whole file is valid UTF-8, otherwise Windows-1252; NUL bytes
+    // are not part of it.
     explicit QifReader(QIODevice& device, const QLocale& locale = QLocale());
 
     // The next record or unreadable line; none at the end of the file.

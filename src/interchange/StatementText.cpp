@@ -90,11 +90,23 @@ QString DecodeWindows1252(const QByteArray& bytes) {
 }
 
 QString Decode(const QByteArray& bytes) {
+    QString text;
     if (bytes.startsWith(ByteOrderMark))
-        return QString::fromUtf8(bytes.mid(ByteOrderMark.size()));
-    if (headerSaysUtf8(bytes))
-        return QString::fromUtf8(bytes);
-    return DecodeWindows1252(bytes);
+        text = QString::fromUtf8(bytes.mid(ByteOrderMark.size()));
+    else if (headerSaysUtf8(bytes))
+        text = QString::fromUtf8(bytes);
+    else
+        text = DecodeWindows1252(bytes);
+    // A NUL is nobody's text, and it would end the SQL text of a statement it was quoted into.
+    return text.remove(QChar(u'\0'));
+}
+
+QString LeftCharacters(const QString& text, qsizetype count) {
+    if (text.size() <= count)
+        return text;
+    if (count > 0 && text.at(count - 1).isHighSurrogate())
+        --count;
+    return text.left(count);
 }
 
 QString DecodeEntities(const QString& text) {

@@ -15,9 +15,12 @@ QByteArray ReadFile(const QString& path);
 
 // The text of a statement file: UTF-8 when its header says CHARSET:UTF-8 or
 // ENCODING:UTF-8 (or it starts with a UTF-8 byte-order mark), Windows-1252 otherwise.
-// A byte-order mark is not part of the text.
+// A byte-order mark is not part of the text, and neither are NUL bytes.
 QString Decode(const QByteArray& bytes);
 QString DecodeWindows1252(const QByteArray& bytes);
+
+// The first count characters of a text; one fewer rather than half of a surrogate pair.
+QString LeftCharacters(const QString& text, qsizetype count);
 
 // &amp; &lt; &gt; &quot; &apos; and numeric entities (&#233; &#xE9;) replaced by their
 // characters; anything else, a bare "&" included, stays as written.

@@ -11,6 +11,7 @@
 #include "clsDatabase.h"
 #include "clsOpenSave.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -135,7 +136,7 @@ void ImportFile(ImportHost& host, ImportContext& context) {
             ImportQif(path, run);
             break;
         case ImportFormat::NotRecognised:
-            context.ui.MessageBox(QStringLiteral("Invalid file format."),
+            context.ui.MessageBox(AboutFile(QStringLiteral("Invalid file format."), path),
                                   UiServices::Icon::Critical);
             return;
         }
@@ -192,6 +193,10 @@ ImportFormat GetImportFormat(const QString& path) {
     if (first.startsWith("<OFC>"))
         return ImportFormat::Ofx;
     return ImportFormat::NotRecognised;
+}
+
+QString AboutFile(const QString& message, const QString& path) {
+    return message + QStringLiteral("\n\nFile: ") + QDir::toNativeSeparators(path);
 }
 
 void UpdateAllBalances(clsDatabase& database) {

@@ -31,6 +31,9 @@ ImportFormat GetImportFormat(const QString& path);
 // Recomputes the stored balance of every account, as every import ends.
 void UpdateAllBalances(clsDatabase& database);
 
+// A message about an import, with the file it concerns named on its last line.
+QString AboutFile(const QString& message, const QString& path);
+
 // True when an Account row carries the identifier; otherwise asks the person through
 // host.SelectAccount (status "Ready" and the normal pointer meanwhile), which may replace
 // the identifier; false when they cancel.

@@ -228,6 +228,10 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
         QTest::newRow("shorter text is trimmed") << "  Rent  " << 50 << "Rent";
         QTest::newRow("length zero") << "Rent" << 0 << "";
         QTest::newRow("cut inside a word") << "Supermarket" << 5 << "Super";
+        QTest::newRow("cut inside an emoji keeps whole characters")
+            << QString::fromUtf8("Cafe\U0001F600") << 5 << "Cafe";
+        QTest::newRow("cut right after an emoji keeps it")
+            << QString::fromUtf8("Cafe\U0001F600!") << 6 << QString::fromUtf8("Cafe\U0001F600");
     }
     void truncateString() {
         QFETCH(QString, text);

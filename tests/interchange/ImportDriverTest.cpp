@@ -147,7 +147,8 @@ private slots:
                              "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:103\r\n\r\n<OFX><ACCTID>1"));
         f->importFile(path);
         QCOMPARE(f->ui.messages.size(), 1);
-        QCOMPARE(f->ui.messages.first().text, QStringLiteral("Invalid file format."));
+        QCOMPARE(f->ui.messages.first().text,
+                 QStringLiteral("Invalid file format.\n\nFile: ") + path);
         QCOMPARE(f->ui.messages.first().icon, UiServices::Icon::Critical);
         QCOMPARE(f->host.enabled, true);
         QCOMPARE(f->host.status, QStringLiteral("Select an item to work with."));

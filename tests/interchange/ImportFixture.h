@@ -61,12 +61,18 @@ private:
     const ScriptedUi& mUi;
 };
 
-// A program folder with an empty database, scripted answers, a recording window and a
-// folder for statement files.
+// A program folder with an empty database (or a copy of the given database file),
+// scripted answers, a recording window and a folder for statement files.
 class ImportFixture {
 public:
-    ImportFixture() {
-        mFolder.createCurrent();
+    explicit ImportFixture(const QByteArray& databaseFile = QByteArray()) {
+        if (databaseFile.isEmpty()) {
+            mFolder.createCurrent();
+        } else {
+            QFile file(mFolder.databasePath());
+            if (!file.open(QIODevice::WriteOnly) || file.write(databaseFile) != databaseFile.size())
+                throw AppError(QStringLiteral("cannot write ") + mFolder.databasePath());
+        }
         database = std::make_unique<clsDatabase>(mFolder.path(), view);
     }
 
@@ -175,6 +181,36 @@ public:
         rs.Close();
         return rows;
     }
+    // Every row of the five tables as "Table|value|value|...", to show what an import
+    // changed.
+    QStringList dump() {
+        QStringList rows;
+        for (const char* table : {"Account", "Trans", "Budget", "Investment", "Loan"}) {
+            Recordset rs;
+            database->Fill(rs, QStringLiteral("SELECT * FROM ") + QLatin1String(table), true);
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                QString row = QLatin1String(table);
+                for (int field = 0; field < rs.FieldCount(); ++field)
+                    row += u'|' + rs.Value(field).toText();
+                rows << row;
+            }
+        }
+        return rows;
+    }
+    // The tables, indexes and triggers with their SQL.
+    QStringList schema() {
+        QStringList items;
+        Recordset rs;
+        database->Fill(rs,
+                       QStringLiteral("SELECT type || ' ' || name || ': ' || ifnull(sql, '') FROM "
+                                      "sqlite_master ORDER BY type, name"),
+                       true);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            items << rs.Value(0).toText();
+        return items;
+    }
+    QByteArray databaseBytes() const { return mFolder.databaseBytes(); }
+
     QStringList messageTexts() const {
         QStringList texts;
         for (const ScriptedUi::Message& message : ui.messages)

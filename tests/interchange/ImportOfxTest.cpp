@@ -121,7 +121,7 @@ private slots:
                  QStringLiteral("Invalid data was found while importing:\nTransaction 2 (FITID "
                                 "\"B\"): the amount \"\" is not a number as this computer writes "
                                 "numbers.\n") +
-                     text);
+                     text + QStringLiteral("\n\nFile: ") + path);
         // The driver still recomputes balances and refreshes.
         QCOMPARE(storedBalance(QStringLiteral("12345")), amountOf("-1"));
         QCOMPARE(f->host.refreshes, 1);
@@ -247,9 +247,10 @@ private slots:
     }
 
     void failureMessageOfAShortFileHoldsItAll() {
-        const QString message =
-            modImport::InvalidDataMessage(QStringLiteral("why"), QStringLiteral("text"));
-        QCOMPARE(message, QStringLiteral("Invalid data was found while importing:\nwhy\ntext"));
+        const QString message = modImport::InvalidDataMessage(
+            QStringLiteral("why"), QStringLiteral("text"), QStringLiteral("/home/me/s.ofx"));
+        QCOMPARE(message, QStringLiteral("Invalid data was found while importing:\nwhy\ntext\n\n"
+                                         "File: /home/me/s.ofx"));
     }
 
     // Rows of other accounts do not hide a FITID, and stay as they were.

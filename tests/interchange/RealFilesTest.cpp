@@ -181,7 +181,7 @@ private slots:
         QString outcome;
         if (!f->ui.messages.isEmpty()) {
             const QString text = f->ui.messages.first().text;
-            if (text == u"Invalid file format.") {
+            if (text.startsWith(QStringLiteral("Invalid file format.\n"))) {
                 QCOMPARE(stored, 0);
                 outcome = QStringLiteral("refused: invalid file format");
             } else {

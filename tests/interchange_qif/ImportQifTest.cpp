@@ -30,11 +30,13 @@ class ImportQifTest : public QObject {
     std::unique_ptr<clsDatabase> mDb;
     std::unique_ptr<QTemporaryDir> mFiles;
     QStringList mAsked; // the identifiers the account step was given
+    QString mImported;  // the file of the last import
     bool mAccountChosen = true;
     int mImports = 0;
 
     // Imports with a stamp of its own per import, "batch 1", "batch 2" and so on.
     void import(const QString& path) {
+        mImported = path;
         ImportContext context{*mDb, *mUi, mView, [this](QString& accountID) {
                                   mAsked << accountID;
                                   if (mAccountChosen)
@@ -103,9 +105,11 @@ class ImportQifTest : public QObject {
         return texts;
     }
 
-    static QStringList skippedMessage(const QStringList& lines) {
+    // The message of the last import that skipped these lines.
+    QStringList skippedMessage(const QStringList& lines) const {
         return lines.isEmpty() ? QStringList()
-                               : QStringList{SkippedIntro + u'\n' + lines.join(u'\n')};
+                               : QStringList{SkippedIntro + u'\n' + lines.join(u'\n') +
+                                             QStringLiteral("\n\nFile: ") + mImported};
     }
 
 private slots:
@@ -290,6 +294,24 @@ private slots:
         QVERIFY2(mUi->messages.first().text.contains(path), qPrintable(mUi->messages.first().text));
         QCOMPARE(mUi->messages.first().icon, UiServices::Icon::Exclamation);
         QCOMPARE(transactions(), QStringList());
+    }
+
+    // The message lists what fits on a screen: the first 30 skipped lines, each cut to 200
+    // characters, and how many more there were.
+    void manySkippedLines_areCountedBeyondTheFirst() {
+        QString text = QStringLiteral("!Type:Bank\nD") + QString(300, u'9') + u'\n';
+        QStringList shown{QStringLiteral("D") + QString(199, u'9') + QStringLiteral("...")};
+        for (int line = 2; line <= 35; ++line) {
+            text += QStringLiteral("D%1/45/2006\n").arg(line);
+            if (line <= 30)
+                shown << QStringLiteral("D%1/45/2006").arg(line);
+        }
+        import(write(text + QStringLiteral("D1/25/2006\nT6\n^\n")));
+        QCOMPARE(transactions().size(), 1);
+        QCOMPARE(messageTexts(),
+                 QStringList{SkippedIntro + u'\n' + shown.join(u'\n') +
+                             QStringLiteral("\n[5 more lines were skipped.]\n\nFile: ") +
+                             mImported});
     }
 
     // A record the database refuses is listed and undone alone; the others are stored.
