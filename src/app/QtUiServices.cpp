@@ -11,6 +11,8 @@
 UiServices::Answer QtUiServices::MessageBox(const QString& text, Icon icon, Buttons buttons) {
     QMessageBox box(mOwner);
     box.setWindowTitle(QStringLiteral("Orvane Tillwright"));
+    // File names and statement text are shown as written, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case Icon::Critical:
