@@ -1,9 +1,19 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test through ctest.
+# Installs what is missing, builds, and runs every test through ctest. With SANITIZE=1 the
+# build (in build-asan) has AddressSanitizer and UndefinedBehaviorSanitizer, and any report
+# fails the test that made it.
 set -eu
 cd "$(dirname "$0")"
 # poppler-utils reads the printed PDFs back.
 scripts/deps.sh poppler-utils
-scripts/build.sh
+if [ "${SANITIZE:-0}" = 1 ]; then
+    BUILD_DIR=${BUILD_DIR:-build-asan}
+    export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export BUILD_DIR
+    scripts/build.sh -DOTW_SANITIZE=ON
+else
+    scripts/build.sh
+fi
 cd "${BUILD_DIR:-build}"
 ctest --output-on-failure --parallel "$(nproc)"

@@ -20,8 +20,7 @@ Connection::Connection(const QString& path) : mPath(path) {
     const int rc = sqlite3_open_v2(name.constData(), &mDb, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString();
-        sqlite3_close_v2(mDb);
-        mDb = nullptr;
+        close();
         throw AppError(
             QStringLiteral("The database file '%1' cannot be opened: %2").arg(path, reason), rc);
     }
@@ -30,15 +29,13 @@ Connection::Connection(const QString& path) : mPath(path) {
         // Reading the schema tells a database from any other file at once.
         execute(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
     } catch (const AppError& error) {
-        sqlite3_close_v2(mDb);
-        mDb = nullptr;
+        close();
         throw AppError(QStringLiteral("The database file '%1' cannot be opened: %2")
                            .arg(path, error.message().section(u'\n', 0, 0)),
                        error.number());
     }
     if (sqlite3_db_readonly(mDb, "main") == 1) {
-        sqlite3_close_v2(mDb);
-        mDb = nullptr;
+        close();
         throw AppError(QStringLiteral("The database file '%1' cannot be written to.").arg(path));
     }
 }
@@ -67,11 +64,19 @@ Connection::Connection(Connection&& other) noexcept
 }
 
 Connection::~Connection() {
+    close();
+}
+
+// A statement left prepared would keep the file open after the connection is gone, so
+// every one is finalized first; a constructor that fails after preparing one needs this.
+void Connection::close() {
     for (sqlite3_stmt* stmt : std::as_const(mIdle))
         sqlite3_finalize(stmt);
+    mIdle.clear();
     sqlite3_finalize(mSchemaVersionStmt);
-    if (mDb)
-        sqlite3_close_v2(mDb);
+    mSchemaVersionStmt = nullptr;
+    sqlite3_close_v2(mDb);
+    mDb = nullptr;
 }
 
 void Connection::configure() {

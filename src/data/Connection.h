@@ -43,6 +43,7 @@ private:
     friend class Statement;
     Connection() = default;
     void configure();
+    void close();
     sqlite3_stmt* takeStatement(const QString& sql);
     void giveBack(const QString& sql, sqlite3_stmt* stmt);
     void loadColumnTypes();

@@ -170,7 +170,10 @@ Currency Currency::roundedTo(int decimals) const {
     const qint64 twice = 2 * (remainder < 0 ? -remainder : remainder);
     if (twice > step || (twice == step && quotient % 2 != 0))
         quotient += mUnits < 0 ? -1 : 1;
-    return fromUnits(quotient * step);
+    qint64 units;
+    if (__builtin_mul_overflow(quotient, step, &units))
+        overflow();
+    return fromUnits(units);
 }
 
 Currency Currency::operator+(Currency other) const {

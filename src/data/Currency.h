@@ -33,7 +33,8 @@ public:
     QString formatTotal(const QLocale& locale = QLocale()) const;
     // "$0.00": no grouping, the minus before the dollar sign.
     QString formatDollars(const QLocale& locale = QLocale()) const;
-    // Rounded to the given number of decimals (0 to 4), halves to even.
+    // Rounded to the given number of decimals (0 to 4), halves to even; throws AppError
+    // when the rounded amount is out of range.
     Currency roundedTo(int decimals) const;
 
     Currency operator+(Currency other) const;

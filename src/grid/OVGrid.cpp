@@ -579,6 +579,10 @@ OVGrid::OVGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(t
 
 OVGrid::~OVGrid() {
     d->model->cancelPending();
+    // Destroying the view sends events to its viewport after the view is no scroll area
+    // any more, which the filter must not see.
+    d->view->viewport()->removeEventFilter(d.get());
+    d->view->removeEventFilter(d.get());
     // The view goes first, so that nothing asks the host for cells while the grid goes.
     delete d->view;
     d->selection->setGate({});

@@ -139,7 +139,12 @@ bool QifReader::readTransactionLine(QChar code, const QString& rest) {
             return true;
         }
         // A numeric check number has to fit a 32-bit whole number.
-        const qint64 whole = number->roundedTo(0).units() / Currency::Scale;
+        qint64 whole = 0;
+        try {
+            whole = number->roundedTo(0).units() / Currency::Scale;
+        } catch (const AppError&) {
+            return false;
+        }
         if (whole < std::numeric_limits<qint32>::min() ||
             whole > std::numeric_limits<qint32>::max())
             return false;

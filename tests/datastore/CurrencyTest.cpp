@@ -158,6 +158,9 @@ private slots:
     void arithmeticOverflowIsAnError() {
         const Currency largest = Currency::fromUnits(std::numeric_limits<qint64>::max());
         QVERIFY_THROWS_EXCEPTION(AppError, largest + Currency::fromUnits(1));
+        QVERIFY_THROWS_EXCEPTION(AppError, largest.roundedTo(0));
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, Currency::fromUnits(std::numeric_limits<qint64>::min()).roundedTo(0));
         QCOMPARE((largest - largest).units(), qint64(0));
     }
 };

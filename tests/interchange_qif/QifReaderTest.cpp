@@ -132,6 +132,10 @@ private slots:
             << us << "N12'3" << record("0|12'3|||(none)");
         QTest::newRow("check number beyond 32 bits")
             << us << "N99999999999" << QStringList{"S|N99999999999", "T|2006-01-25|0||||(none)"};
+        // Rounding it to a whole number would leave the range of amounts.
+        QTest::newRow("check number at the end of the amount range")
+            << us << "N922337203685477.5807"
+            << QStringList{"S|N922337203685477.5807", "T|2006-01-25|0||||(none)"};
         QTest::newRow("memo and payee trimmed to 50")
             << us << "M  " + QString(60, u'm') + "\nP " + QString(49, u'p') + "  x"
             << record("0||" + QString(50, u'm') + u'|' + QString(49, u'p') + "|(none)");
