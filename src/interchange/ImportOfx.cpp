@@ -100,7 +100,9 @@ void ImportOfx(const QString& path, ImportContext& context) {
             rs.CancelUpdate();
         }
         rs.Close();
-        transaction.commit();
+        // A full disk makes the engine give up the whole transaction: nothing is stored then.
+        if (transaction.isOpen())
+            transaction.commit();
     }
     if (!failure.isEmpty())
         context.ui.MessageBox(InvalidDataMessage(failure, text), UiServices::Icon::Exclamation);

@@ -121,6 +121,10 @@ void ImportQif(const QString& path, ImportContext& context,
                 storeBudgetEntry(context.database, context.view, *entry);
             record.commit();
         } catch (const AppError&) {
+            // A full disk makes the engine give up the whole import, which ends there with
+            // the engine's message rather than store the records after it one by one.
+            if (!batch.isOpen())
+                throw;
             skipped << (transaction ? transaction->endLine : entry->endLine);
         }
     }
