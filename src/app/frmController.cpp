@@ -326,7 +326,8 @@ void frmController::Unload() {
 }
 
 void frmController::closeEvent(QCloseEvent* event) {
-    // A held edit is stored before the window goes; a row the check refuses keeps it open.
+    // A held edit is stored before the window goes; a row the check refuses, or that the
+    // database cannot take, keeps it open.
     try {
         if (mGlobals.View && !Grid->Update()) {
             event->ignore();
@@ -334,6 +335,8 @@ void frmController::closeEvent(QCloseEvent* event) {
         }
     } catch (const AppError& error) {
         mUi.MessageBox(error.message(), UiServices::Icon::Critical);
+        event->ignore();
+        return;
     }
     Unload();
     event->accept();
@@ -405,8 +408,9 @@ void frmController::reportError(const QString& message) {
     mErrorPending = true;
     QTimer::singleShot(0, this, [this, message] {
         mUi.MessageBox(message, UiServices::Icon::Critical);
-        // The action is abandoned; what was stored stays, and the window shows it.
-        if (mGlobals.View) {
+        // The action is abandoned; what was stored stays, and the window shows it. A row
+        // whose store failed keeps what was typed, so that it can be stored again.
+        if (mGlobals.View && !Grid->EditPending()) {
             try {
                 mGlobals.View->Refresh();
             } catch (const AppError&) {

@@ -210,6 +210,16 @@ FieldType Connection::columnTypeAnyTable(const QString& column) {
     return FieldType::Unknown;
 }
 
+QByteArray Connection::serialize() {
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(mDb, "main", &size, 0);
+    if (!bytes)
+        fail(sqlite3_errcode(mDb) != SQLITE_OK ? sqlite3_errcode(mDb) : SQLITE_NOMEM);
+    QByteArray copy(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return copy;
+}
+
 qint64 Connection::lastInsertRowid() const {
     return sqlite3_last_insert_rowid(mDb);
 }
@@ -234,6 +244,10 @@ Transaction::~Transaction() {
     } catch (const AppError&) {
         // The engine may have rolled back by itself already.
     }
+}
+
+bool Transaction::isOpen() const {
+    return !mDone && sqlite3_get_autocommit(mConnection.handle()) == 0;
 }
 
 void Transaction::commit() {

@@ -3,6 +3,7 @@
 #include "FieldType.h"
 #include "Variant.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -31,6 +32,10 @@ public:
     FieldType columnType(const QString& table, const QString& column);
     // The storage type of a column of that name in any table, the first found.
     FieldType columnTypeAnyTable(const QString& column);
+
+    // The bytes of the database file as the engine reads it, consistent also inside a
+    // transaction that has not changed anything yet.
+    QByteArray serialize();
 
     qint64 lastInsertRowid() const;
     sqlite3* handle() const { return mDb; }
@@ -67,6 +72,9 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
+    // False once the engine has rolled the whole transaction back by itself, as it does
+    // when the disk is full under a plain insert; there is nothing left to commit then.
+    bool isOpen() const;
 
 private:
     Connection& mConnection;

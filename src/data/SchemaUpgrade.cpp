@@ -6,9 +6,14 @@
 #include "Schema.h"
 #include "Statement.h"
 
+#include <QFile>
 #include <QStringList>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace SchemaUpgrade {
 
@@ -107,6 +112,33 @@ void addBudgetInclude(Connection& connection) {
     connection.execute(QStringLiteral("UPDATE Account SET BudgetInclude = 1"));
 }
 
+// The file as it was, beside itself as NAME.bak-v<version>, so that the user can go back;
+// a backup of the same version from an earlier attempt is replaced. It is written under a
+// fixed other name and renamed into place, so a backup is never half a file, and a copy cut
+// short by a crash is replaced by the next attempt rather than left lying about.
+void backUp(Connection& connection, int version) {
+    const QString target = connection.path() + QStringLiteral(".bak-v") + QString::number(version);
+    const QString partial = target + QStringLiteral(".new");
+    const QByteArray bytes = connection.serialize();
+    auto refuse = [&](const QString& reason) {
+        QFile::remove(partial);
+        return AppError(
+            QStringLiteral(
+                "a copy of it could not be written to '%1' (%2), so it was left as it was.")
+                .arg(target, reason));
+    };
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        throw refuse(file.errorString());
+    if (::fsync(file.handle()) != 0)
+        throw refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    file.close();
+    if (std::rename(QFile::encodeName(partial).constData(),
+                    QFile::encodeName(target).constData()) != 0)
+        throw refuse(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 // SQLite cannot drop a table's only column: the table is made anew under the new version.
 void recordVersion(Connection& connection, int version) {
     connection.execute(QStringLiteral("DROP TABLE _SchemaVersion"));
@@ -138,10 +170,15 @@ int GetSchemaVersion(Connection& connection) {
 
 void UpgradeSchema(Connection& connection) {
     Transaction transaction(connection);
-    const int version = GetSchemaVersion(connection);
-    if (version == 0)
-        alterInterestRateToSingle(connection);
+    // Read without a change first, so that the backup holds the file as it was.
+    const int version =
+        connection.tableExists(QStringLiteral("_SchemaVersion")) ? GetSchemaVersion(connection) : 0;
     if (version == 0 || version == 1) {
+        backUp(connection, version);
+        if (version == 0) {
+            GetSchemaVersion(connection); // creates the table at version 0
+            alterInterestRateToSingle(connection);
+        }
         addBudgetInclude(connection);
         Schema::createIndexesAndTriggers(connection);
         recordVersion(connection, Schema::CurrentVersion);

@@ -10,7 +10,8 @@ namespace SchemaUpgrade {
 int GetSchemaVersion(Connection& connection);
 
 // Brings the file to the current version in one transaction: on failure the file is left
-// exactly as it was.
+// exactly as it was. Before the first change the file is copied beside itself, as
+// NAME.bak-v<old version>; when that copy cannot be written, nothing is upgraded.
 void UpgradeSchema(Connection& connection);
 
 } // namespace SchemaUpgrade

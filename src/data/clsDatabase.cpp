@@ -7,8 +7,10 @@
 
 namespace {
 
-Connection openDatabase(const QString& path) {
+Connection openDatabase(const QString& path, std::optional<DatabaseLock>& lock) {
     Connection connection(path);
+    // Before the upgrade, the first write: only one copy of the program writes the file.
+    lock.emplace(path);
     try {
         SchemaUpgrade::UpgradeSchema(connection);
     } catch (const AppError& error) {
@@ -22,7 +24,7 @@ Connection openDatabase(const QString& path) {
 } // namespace
 
 clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view, CurrentRow* grid)
-    : mConnection(openDatabase(DatabasePath(programFolder))), mView(view), mGrid(grid) {}
+    : mConnection(openDatabase(DatabasePath(programFolder), mLock)), mView(view), mGrid(grid) {}
 
 clsDatabase::~clsDatabase() = default;
 

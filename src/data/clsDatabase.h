@@ -2,11 +2,13 @@
 
 #include "Connection.h"
 #include "Currency.h"
+#include "DatabaseLock.h"
 #include "Recordset.h"
 #include "Variant.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class CurrentRow;
 class ViewState;
@@ -14,8 +16,9 @@ class ViewState;
 // The one data store: the connection to the database file and the row set behind the grid.
 class clsDatabase {
 public:
-    // Opens "db/otw.mdb" below the program's folder and brings its schema up to date.
-    // Throws AppError with a message naming the file when it is missing or unusable.
+    // Opens "db/otw.mdb" below the program's folder, locks it against a second copy of the
+    // program, and brings its schema up to date. Throws AppError with a message naming the
+    // file when it is missing, unusable or in use by another copy.
     // The grid's current row is what row validation, deletion and moves work on.
     clsDatabase(const QString& programFolder, const ViewState& view, CurrentRow* grid = nullptr);
     ~clsDatabase();
@@ -70,6 +73,7 @@ private:
     // The grid's current row; throws when the data store was made without a grid.
     CurrentRow& currentRow() const;
 
+    std::optional<DatabaseLock> mLock; // declared first, so held until the connection is closed
     Connection mConnection;
     Recordset mRecordset; // declared after the connection, so released before it
     const ViewState& mView;

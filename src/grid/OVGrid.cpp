@@ -761,6 +761,10 @@ bool OVGrid::Editing() const {
     return d->opening || d->openEditor() != nullptr;
 }
 
+bool OVGrid::EditPending() const {
+    return d->model->hasPending();
+}
+
 void OVGrid::SetEditing(bool editing) {
     if (editing)
         d->openCell(0);

@@ -86,6 +86,8 @@ public:
 
     // A cell is open, or about to open while BeforeEdit runs.
     bool Editing() const;
+    // The current row holds changes that are not stored yet.
+    bool EditPending() const;
     void SetEditing(bool editing);
     // Makes a column current; ignored while a row is being stored.
     void Col(int column);

@@ -103,7 +103,9 @@ void ImportOfx(const QString& path, ImportContext& context) {
         } catch (const AppError& error) {
             failure = error.message();
         }
-        transaction.commit();
+        // A full disk makes the engine give up the whole transaction: nothing is stored then.
+        if (transaction.isOpen())
+            transaction.commit();
     }
     if (!failure.isEmpty())
         context.ui.MessageBox(InvalidDataMessage(failure, text, path),

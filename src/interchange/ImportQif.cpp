@@ -172,6 +172,10 @@ void ImportQif(const QString& path, ImportContext& context,
                 store.budgetRows.insert(budgetKey(transaction->category, transaction->date));
             }
         } catch (const AppError&) {
+            // A full disk makes the engine give up the whole import, which ends there with
+            // the engine's message rather than store the records after it one by one.
+            if (!batch.isOpen())
+                throw;
             skip(transaction ? transaction->endLine : entry->endLine);
         }
     }

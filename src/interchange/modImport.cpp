@@ -95,6 +95,17 @@ QString asideName(const QString& path) {
     return aside;
 }
 
+// Replaces or creates a file in one step: it holds all of the bytes or stays as it was.
+bool writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions,
+                QString& reason) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+        file.setPermissions(permissions) && file.commit())
+        return true;
+    reason = file.errorString();
+    return false;
+}
+
 } // namespace
 
 void ImportFile(ImportHost& host, ImportContext& context) {
@@ -151,22 +162,20 @@ void NormalizeLineEndings(const QString& path) {
     const QByteArray bytes = StatementText::ReadFile(path);
     if (!hasBareLineFeed(bytes))
         return;
-    const QByteArray converted = withCrLf(bytes);
     const QString aside = asideName(path);
-    QFile original(path);
-    if (!original.rename(aside))
+    // The original is copied aside first and the file then replaced in one step, so that
+    // a crash at any moment leaves the statement under its name, as it was or rewritten.
+    const auto permissions = QFileInfo(path).permissions();
+    QString reason;
+    if (!writeWhole(aside, bytes, permissions, reason))
         throw AppError(QStringLiteral("The file '%1' could not be moved aside to '%2': %3")
-                           .arg(path, aside, original.errorString()));
-    QSaveFile rewritten(path);
-    if (!rewritten.open(QIODevice::WriteOnly) || rewritten.write(converted) != converted.size() ||
-        !rewritten.commit()) {
-        const QString reason = rewritten.errorString();
-        QFile::rename(aside, path);
+                           .arg(path, aside, reason));
+    if (!writeWhole(path, withCrLf(bytes), permissions, reason)) {
+        QFile::remove(aside);
         throw AppError(QStringLiteral("The file '%1' could not be rewritten with CR LF line "
                                       "endings: %2")
                            .arg(path, reason));
     }
-    QFile::setPermissions(path, QFileInfo(aside).permissions());
 }
 
 ImportFormat GetImportFormat(const QString& path) {

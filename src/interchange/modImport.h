@@ -17,10 +17,11 @@ enum class ImportFormat { NotRecognised, Ofx, Qif };
 // for this import, by ResolveImportAccount with this host.
 void ImportFile(ImportHost& host, ImportContext& context);
 
-// A file with bare LF line endings is moved aside to its name plus ".org" (or ".1.org",
+// A file with bare LF line endings is kept aside as its name plus ".org" (or ".1.org",
 // ".2.org", ... when that exists) and rewritten with every bare LF turned into CR LF, and
-// one CR LF added at the end; CR LF and lone CR endings stay. A file without bare LF is
-// left alone. Throws AppError naming the file when it cannot be read, moved or rewritten.
+// one CR LF added at the end; CR LF and lone CR endings stay. Each file is written whole
+// or not at all, so the statement is never missing nor cut short. A file without bare LF
+// is left alone. Throws AppError naming the file when it cannot be read, moved or rewritten.
 void NormalizeLineEndings(const QString& path);
 
 // QIF by the path's extension, else OFX family by the first lines: "OFXHEADER:100", any

@@ -208,6 +208,33 @@ private slots:
         QVERIFY(!QFile::exists(mFolder->databasePath()));
     }
 
+    // A second copy on the same database says so and does not start; the first goes on,
+    // and once it has closed the database is free again.
+    void secondCopyStopsTheStart() {
+        auto first = start();
+        QVERIFY(first);
+        ScriptedUi secondUi;
+        {
+            frmController second(mFolder->path(), secondUi);
+            QVERIFY(!second.Load());
+            QVERIFY(!second.Globals().Database);
+        }
+        QCOMPARE(secondUi.messages.size(), 1);
+        QCOMPARE(secondUi.messages[0].text, "The database " +
+                                                QDir::toNativeSeparators(mFolder->databasePath()) +
+                                                " is in use by another copy of Orvane Tillwright.");
+        QCOMPARE(secondUi.messages[0].icon, UiServices::Icon::Critical);
+
+        first->Globals().Database->Execute(
+            "INSERT INTO Account (AccountID, Description, Type) VALUES ('1', 'Wallet', 'Cash')");
+        first->Globals().View->Refresh();
+        QCOMPARE(first->Grid->RowCount(), 2);
+        QVERIFY(mUi.messages.isEmpty());
+        first.reset();
+        QVERIFY(start());
+        QVERIFY(mUi.messages.isEmpty());
+    }
+
     // An error inside a handler is reported and the window goes on showing the database.
     void failingHandlerIsReportedAndTheWindowGoesOn() {
         auto window = start();

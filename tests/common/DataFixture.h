@@ -66,8 +66,10 @@ public:
         connection.executeScript(QString::fromUtf8(script.readAll()));
     }
 
-    QByteArray databaseBytes() const {
-        QFile file(databasePath());
+    QByteArray databaseBytes() const { return fileBytes(databasePath()); }
+
+    static QByteArray fileBytes(const QString& path) {
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 

@@ -249,8 +249,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(AppError, mDb->MoveMonth(1, 1, 1));
         QCOMPARE(budget(2006, 4), QStringList());
 
-        clsDatabase withoutGrid(mFolder->path(), mView);
-        QVERIFY_THROWS_EXCEPTION(AppError, withoutGrid.MoveMonth(1, 0, 1));
+        // One data store at a time has the file: the one with the grid goes first.
+        mDb.reset();
+        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        QVERIFY_THROWS_EXCEPTION(AppError, mDb->MoveMonth(1, 0, 1));
         QCOMPARE(transactions(), QStringList{"1.0 2006/3 Food 2006-03-15 -12.5"});
         QCOMPARE(budget(2006, 4), QStringList());
     }

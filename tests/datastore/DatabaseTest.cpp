@@ -276,6 +276,7 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
             QVERIFY2(error.message().contains(empty.databasePath()), qPrintable(error.message()));
         }
         QVERIFY(!QFile::exists(empty.databasePath()));
+        QVERIFY(!QFile::exists(empty.databasePath() + ".lock"));
     }
 
     void otherFileIsAnErrorNamingIt() {
@@ -292,6 +293,35 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
             QVERIFY2(error.message().contains(folder.databasePath()), qPrintable(error.message()));
         }
         QCOMPARE(folder.databaseBytes(), before);
+    }
+
+    // While one data store has the file a second is refused, and the first goes on.
+    void secondDataStoreOnTheFileIsRefused() {
+        try {
+            clsDatabase second(mFolder->path(), mView);
+            QFAIL("opened a file in use");
+        } catch (const AppError& error) {
+            QCOMPARE(error.message(), "The database " +
+                                          QDir::toNativeSeparators(mFolder->databasePath()) +
+                                          " is in use by another copy of Orvane Tillwright.");
+        }
+        mDb->Execute("INSERT INTO Account (AccountID, Description, Type) VALUES ('5', 'New', "
+                     "'Cash')");
+        QVERIFY(mDb->RowExists("Account", "AccountID = '5'"));
+        mDb.reset();
+        clsDatabase next(mFolder->path(), mView);
+        QVERIFY(next.RowExists("Account", "AccountID = '5'"));
+    }
+
+    // The lock is the open file's, so a lock file that a crashed copy left locks nothing.
+    void lockFileLeftBehindLocksNothing() {
+        mDb.reset();
+        QFile left(mFolder->databasePath() + ".lock");
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("4711\n");
+        left.close();
+        clsDatabase db(mFolder->path(), mView);
+        QVERIFY(db.RowExists("Account", "AccountID = '2'"));
     }
 };
 

@@ -344,6 +344,8 @@ INSERT INTO Loan (AccountID, Description) VALUES ('4', 'House');
     }
 
     void withoutGridRowIsAnError() {
+        // One data store at a time has the file: the one with the grid goes first.
+        mDb.reset();
         clsDatabase withoutGrid(mFolder->path(), mView);
         int columnID = -1;
         QString errorMessage;

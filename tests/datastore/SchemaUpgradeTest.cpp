@@ -42,6 +42,14 @@ private slots:
             if (versionBefore > 0)
                 QCOMPARE(SchemaUpgrade::GetSchemaVersion(db), versionBefore);
         }
+        const QByteArray old = folder.databaseBytes();
+        // A backup of the same version from an earlier attempt gives way to the file as it is.
+        const QString backup = folder.databasePath() + ".bak-v" + QString::number(versionBefore);
+        {
+            QFile earlier(backup);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("an earlier backup");
+        }
         {
             clsDatabase database(folder.path(), mView);
             Connection& db = database.connection();
@@ -68,10 +76,20 @@ private slots:
             QVERIFY(!column(db, "SELECT name FROM sqlite_master WHERE name = 'TransByAccountMonth'")
                          .isEmpty());
         }
+        // The file as it was lies beside it, and opens at the old version.
+        QCOMPARE(ProgramFolder::fileBytes(backup), old);
+        QVERIFY(!QFile::exists(backup + ".new"));
+        {
+            Connection db(backup);
+            QCOMPARE(db.tableExists("_SchemaVersion"), versionBefore > 0);
+            QCOMPARE(tableSql(db, "Loan"), loanBefore);
+        }
         // A second start finds version 2 and changes nothing.
+        QFile::remove(backup);
         const QByteArray upgraded = folder.databaseBytes();
         { clsDatabase again(folder.path(), mView); }
         QCOMPARE(folder.databaseBytes(), upgraded);
+        QVERIFY(!QFile::exists(backup));
     }
 
     void currentVersionIsLeftAlone() {
@@ -80,6 +98,37 @@ private slots:
         const QByteArray before = folder.databaseBytes();
         { clsDatabase database(folder.path(), mView); }
         QCOMPARE(folder.databaseBytes(), before);
+        QCOMPARE(QDir(folder.path() + "/db").entryList({"otw.mdb.bak*"}, QDir::AllEntries),
+                 QStringList());
+    }
+
+    // Without its backup the file is not upgraded: it stays as it was, and the user is told.
+    void backupThatCannotBeWrittenStopsTheUpgrade_data() {
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("backup's name taken by a folder") << "otw.mdb.bak-v1";
+        QTest::newRow("name it is written under taken by a folder") << "otw.mdb.bak-v1.new";
+    }
+    void backupThatCannotBeWrittenStopsTheUpgrade() {
+        QFETCH(QString, folderName);
+        ProgramFolder folder;
+        folder.createFromScript("db/schema_v1.sql");
+        QVERIFY(QDir(folder.path() + "/db").mkdir(folderName));
+        const QByteArray before = folder.databaseBytes();
+        try {
+            clsDatabase database(folder.path(), mView);
+            QFAIL("upgraded without a backup");
+        } catch (const AppError& error) {
+            QCOMPARE(error.message(),
+                     "The database file '" + folder.databasePath() +
+                         "' could not be brought up to date: a copy of it could not be written "
+                         "to '" +
+                         folder.databasePath() +
+                         ".bak-v1' (Is a directory), so it was left as it was.");
+        }
+        QCOMPARE(folder.databaseBytes(), before);
+        QVERIFY(QFileInfo(folder.path() + "/db/" + folderName).isDir());
+        QCOMPARE(QDir(folder.path() + "/db").entryList({"otw.mdb.bak*"}, QDir::AllEntries),
+                 QStringList{folderName});
     }
 
     // A step that fails leaves the whole file as it was, old version column included.

@@ -162,6 +162,37 @@ private slots:
         after.commit();
     }
 
+    // A database that cannot grow stops the import with the engine's message. The engine
+    // gives up the import's whole transaction then, so no row of it is kept half-way: the
+    // rows kept (if any) are the statement's first, and with room again the same statement
+    // adds the rest.
+    void fullDatabaseStopsTheImportWithTheEnginesMessage() {
+        f->addAccount(QStringLiteral("12345"), QStringLiteral("Checking"));
+        QByteArray rows;
+        for (int i = 0; i < 2000; ++i)
+            rows += stmttrn("T" + QByteArray::number(i), "-1.25");
+        Connection& db = f->database->connection();
+        const qint64 pages = f->count(QStringLiteral("PRAGMA page_count"));
+        db.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 10));
+        const QString path = importStatement(rows);
+        QCOMPARE(f->ui.messages.size(), 1);
+        QVERIFY2(f->ui.messages.first().text.startsWith(
+                     QStringLiteral("Invalid data was found while importing:\ndatabase or disk "
+                                    "is full")),
+                 qPrintable(f->ui.messages.first().text.left(200)));
+        const QList<ImportFixture::Row> fitted = f->transactions(QStringLiteral("12345"));
+        QVERIFY(fitted.size() < 2000);
+        for (int i = 0; i < fitted.size(); ++i)
+            QCOMPARE(fitted[i].fitid, "T" + QString::number(i));
+
+        db.execute(QStringLiteral("PRAGMA max_page_count = 1000000"));
+        f->importFile(path);
+        QCOMPARE(f->ui.messages.size(), 1);
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 2000);
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(DISTINCT FITID) FROM Trans")), 2000);
+        QCOMPARE(storedBalance(QStringLiteral("12345")), amountOf("-2500"));
+    }
+
     void noAcctidImportsNothingSilently() {
         const QString path = f->writeFile(
             QStringLiteral("none.ofx"),

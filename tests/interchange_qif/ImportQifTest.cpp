@@ -332,6 +332,34 @@ private slots:
         QCOMPARE(count.value(0, FieldType::Long).toLong(), 2);
     }
 
+    // A database that cannot grow ends the import with the engine's message. The engine
+    // gives up the import's whole transaction then, so no record is kept half-way and no
+    // later one on its own; with room again the same file is imported whole.
+    void fullDatabase_endsTheImportWithTheEnginesMessage() {
+        QString text = QStringLiteral("!Type:Bank\n");
+        for (int i = 1; i <= 2000; ++i)
+            text += QStringLiteral("D1/25/2006\nT%1\nLFood\n^\n").arg(i);
+        const QString path = write(text);
+        const qint64 pages = scalar(QStringLiteral("PRAGMA page_count")).toInt64();
+        mDb->Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 10));
+        try {
+            import(path);
+            QFAIL("the import went on");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().startsWith(QStringLiteral("database or disk is full")),
+                     qPrintable(error.message()));
+        }
+        const QStringList kept = transactions();
+        for (int i = 0; i < kept.size(); ++i)
+            QCOMPARE(kept[i].section(u'|', 1, 1), QString::number(i + 1));
+        QVERIFY(kept.size() < 2000);
+
+        mDb->Execute(QStringLiteral("PRAGMA max_page_count = 1000000"));
+        import(path);
+        QCOMPARE(transactions().size(), 2000);
+        QCOMPARE(messageTexts(), QStringList());
+    }
+
     void realClock_stampsRows() {
         ImportContext context{*mDb, *mUi, mView, [](QString& accountID) {
                                   accountID = Account;
