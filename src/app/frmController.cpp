@@ -326,17 +326,23 @@ void frmController::Unload() {
 }
 
 void frmController::closeEvent(QCloseEvent* event) {
-    // A held edit is stored before the window goes; a row the check refuses, or that the
-    // database cannot take, keeps it open.
+    // A held edit is stored before the window goes; a row the check refuses keeps it open.
+    // A row the database cannot take keeps it open unless the person gives the row up, so
+    // that a lasting fault does not keep the program from ending.
     try {
         if (mGlobals.View && !Grid->Update()) {
             event->ignore();
             return;
         }
     } catch (const AppError& error) {
-        mUi.MessageBox(error.message(), UiServices::Icon::Critical);
-        event->ignore();
-        return;
+        if (mUi.MessageBox(error.message() +
+                               QStringLiteral("\n\nClose anyway? The row is not stored."),
+                           UiServices::Icon::Question,
+                           UiServices::Buttons::YesNo) != UiServices::Answer::Yes) {
+            event->ignore();
+            return;
+        }
+        Grid->CancelEdit();
     }
     Unload();
     event->accept();

@@ -86,10 +86,12 @@ private slots:
         QCOMPARE(f->grid()->ColumnValue(2), Variant(u"Taxi"));
         QCOMPARE(f->grid()->ColumnValue(3).toCurrency(), Currency::fromUnits(-50000));
         QCOMPARE(household(), before);
-        // Closing the window tries the store again, and stays open when it fails.
+        // Closing the window tries the store again, and stays open when it fails and the
+        // person keeps the row.
         QVERIFY(!f->window->close());
         QCOMPARE(f->ui.messages.size(), 2);
         QVERIFY2(f->ui.messages[1].text.contains(engineText), qPrintable(f->ui.messages[1].text));
+        QCOMPARE(f->ui.messages[1].buttons, UiServices::Buttons::YesNo);
         QCOMPARE(f->grid()->ColumnValue(2), Variant(u"Taxi"));
 
         if (fault == u"full")
@@ -111,6 +113,27 @@ private slots:
         QCOMPARE(f->grid()->RowCount(), 2);
         f->click("Checking");
         QCOMPARE(f->positionOf(2, "Taxi") > 0, true);
+    }
+
+    // A lasting fault does not keep the program from ending: the person gives the row up.
+    void closingMayGiveUpTheRow() {
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->loaded);
+        QVERIFY(f->active);
+        f->click("Checking");
+        database().Execute("PRAGMA query_only = 1");
+        f->focusCell(1, 2);
+        WindowFixture::type("Taxi");
+        WindowFixture::press(Qt::Key_Tab);
+        WindowFixture::type("-5");
+        f->ui.answers << UiServices::Answer::Yes;
+        QVERIFY(f->window->close());
+        QCOMPARE(f->ui.messages.size(), 1);
+        QVERIFY(f->ui.messages[0].text.contains("attempt to write a readonly database"));
+        Connection file(f->folder.databasePath());
+        Statement count(file, "SELECT COUNT(*) FROM Trans WHERE Description = 'Taxi'");
+        QVERIFY(count.step());
+        QCOMPARE(count.value(0, FieldType::Long).toLong(), 0);
     }
 };
 
