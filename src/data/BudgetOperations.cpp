@@ -16,12 +16,12 @@ QString categoryCriterion(const Variant& category) {
 void clsDatabase::CreateBudgetEntry(const QString& sCategory, qint32 Year, qint32 Period,
                                     const QString& CategoryGroup, Currency Amount) {
     Recordset rs;
+    // Bound values keep the text of the query the same, so an import making many rows
+    // prepares it once.
     Fill(rs,
-         QStringLiteral("SELECT Year, Period, Category, CategoryGroup, Amount FROM Budget") +
-             QStringLiteral(" WHERE Budget.Year = ") + QString::number(Year) +
-             QStringLiteral(" AND Budget.Period = ") + QString::number(Period) +
-             QStringLiteral(" AND Budget.Category = '") + ToSqlString(sCategory) + u'\'',
-         false);
+         QStringLiteral("SELECT Year, Period, Category, CategoryGroup, Amount FROM Budget WHERE "
+                        "Budget.Year = ? AND Budget.Period = ? AND Budget.Category = ?"),
+         false, {Year, Period, sCategory});
     if (rs.IsBOF() && rs.IsEOF()) {
         rs.AddNew();
         rs.SetValue(QStringLiteral("Year"), Year);

@@ -9,10 +9,12 @@
 
 namespace {
 
+// The program's files hold UTF-8, which Qt decodes much faster than the engine turns it
+// into UTF-16.
 QString columnText(sqlite3_stmt* stmt, int column) {
-    const auto* text = reinterpret_cast<const char16_t*>(sqlite3_column_text16(stmt, column));
-    const int bytes = sqlite3_column_bytes16(stmt, column);
-    return QString::fromUtf16(text, bytes / 2);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    const int bytes = sqlite3_column_bytes(stmt, column);
+    return QString::fromUtf8(text, bytes);
 }
 
 QString fromUtf8(const char* text) {

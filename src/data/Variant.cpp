@@ -214,9 +214,34 @@ QString Variant::toText() const {
 }
 
 QString Variant::isoText(const QDateTime& value) {
-    if (value.time() == QTime(0, 0))
-        return value.date().toString(Qt::ISODate);
-    return value.date().toString(Qt::ISODate) + u' ' + value.time().toString(u"HH:mm:ss");
+    const QDate date = value.date();
+    const QTime time = value.time();
+    // Written by hand: every stored date passes here, and Qt's formatting is slow.
+    if (date.year() < 1 || date.year() > 9999 || !time.isValid())
+        return time == QTime(0, 0) ? date.toString(Qt::ISODate)
+                                   : date.toString(Qt::ISODate) + u' ' + time.toString(u"HH:mm:ss");
+    const bool midnight = time == QTime(0, 0);
+    QString text(midnight ? 10 : 19, Qt::Uninitialized);
+    QChar* out = text.data();
+    auto put = [&out](int number, int digits) {
+        for (int i = digits - 1; i >= 0; --i, number /= 10)
+            out[i] = QChar(u'0' + number % 10);
+        out += digits;
+    };
+    put(date.year(), 4);
+    *out++ = u'-';
+    put(date.month(), 2);
+    *out++ = u'-';
+    put(date.day(), 2);
+    if (!midnight) {
+        *out++ = u' ';
+        put(time.hour(), 2);
+        *out++ = u':';
+        put(time.minute(), 2);
+        *out++ = u':';
+        put(time.second(), 2);
+    }
+    return text;
 }
 
 std::optional<QDateTime> Variant::fromIsoText(const QString& text) {

@@ -3,8 +3,8 @@
 #include "AppError.h"
 #include "Connection.h"
 #include "OfxReader.h"
-#include "Recordset.h"
 #include "RowInserter.h"
+#include "Statement.h"
 #include "StatementText.h"
 #include "UiServices.h"
 #include "clsDatabase.h"
@@ -55,16 +55,14 @@ void ImportOfx(const QString& path, ImportContext& context) {
     // The FITIDs the account holds, and those this import stores: a repeated one is skipped.
     QSet<QString> fitids;
     {
-        Recordset rs;
-        database.Fill(rs, QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ?"), true,
-                      {accountID});
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const Variant fitid = rs.Value(0);
-            if (!fitid.isNull())
-                fitids.insert(fitid.toText());
-        }
-        rs.Close();
+        Statement held(database.connection(),
+                       QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ? AND FITID "
+                                      "IS NOT NULL"));
+        held.bind({accountID});
+        while (held.step())
+            fitids.insert(held.value(0, FieldType::Text).toText());
     }
+    fitids.reserve(fitids.size() + statement.lines.size());
     QString failure;
     {
         // One transaction for speed; what was stored before a failure is committed.

@@ -20,6 +20,8 @@
 #include <QLocale>
 #include <QSet>
 #include <QStringList>
+#include <cmath>
+#include <optional>
 
 namespace modImport {
 
@@ -43,31 +45,90 @@ qint64 msecsSinceStart() {
     return clock.msecsSinceReference();
 }
 
-// What one import keeps while it stores transactions: the two forms of the duplicate
-// test, the insert, the next transaction number and the budget rows already made sure of.
+// What the duplicate test compares: the date as stored text, the amount in units, the
+// check number (empty when it is not compared) and the memo.
+struct DuplicateKey {
+    QString date;
+    qint64 amount = 0;
+    QString checkNumber;
+    QString memo;
+
+    bool operator==(const DuplicateKey&) const = default;
+};
+
+size_t qHash(const DuplicateKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.date, key.amount, key.checkNumber, key.memo);
+}
+
+QString dateText(const QDate& date) {
+    // The stored form; Qt's formatting by pattern is slow, and the two agree in these years.
+    return date.year() >= 1 && date.year() <= 9999
+               ? Variant::isoText(QDateTime(date, QTime(0, 0), Qt::UTC))
+               : date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// What one import keeps while it stores transactions: the account's earlier transactions
+// as the duplicate test compares them, the insert, the next transaction number and the
+// budget rows already made sure of.
 struct TransactionStore {
     TransactionStore(Connection& connection, const QString& accountID, const QString& batchID)
-        : accountID(accountID), batchID(batchID), duplicate(connection, duplicateTest(false)),
-          duplicateWithCheck(connection, duplicateTest(true)),
+        : accountID(accountID), batchID(batchID),
           insert(connection, QStringLiteral("Trans"),
                  {QStringLiteral("AccountID"), QStringLiteral("FITID"), QStringLiteral("Year"),
                   QStringLiteral("Period"), QStringLiteral("PostDate"), QStringLiteral("Amount"),
                   QStringLiteral("Description"), QStringLiteral("PayeeName"),
                   QStringLiteral("CheckID"), QStringLiteral("Category"),
-                  QStringLiteral("Sequence")}) {}
+                  QStringLiteral("Sequence")}) {
+        loadEarlier(connection);
+    }
 
-    static QString duplicateTest(bool withCheck) {
-        return QStringLiteral("SELECT 1 FROM Trans WHERE AccountID = ? AND PostDate = ? AND "
-                              "Amount = ?") +
-               (withCheck ? QStringLiteral(" AND CheckID = ?") : QString()) +
-               // Rows of this import never match, so a file may hold the same transaction twice.
-               QStringLiteral(" AND PayeeName = ? AND FITID <> ? LIMIT 1");
+    // Read once: only this import adds rows meanwhile, and its own rows never match, so a
+    // file may hold the same transaction twice. Only values the engine would find equal to
+    // the bound ones are kept: a date stored as text, a whole amount, text memo and check.
+    void loadEarlier(Connection& connection) {
+        Statement earlier(connection,
+                          QStringLiteral("SELECT PostDate, Amount, CASE WHEN typeof(CheckID) = "
+                                         "'text' THEN CheckID END, PayeeName FROM Trans WHERE "
+                                         "AccountID = ? AND FITID <> ? AND typeof(PostDate) = "
+                                         "'text' AND typeof(PayeeName) = 'text' AND "
+                                         "typeof(Amount) IN ('integer', 'real')"));
+        earlier.bind({accountID, batchID});
+        while (earlier.step()) {
+            const Variant amount = earlier.value(1, FieldType::Unknown);
+            qint64 units = 0;
+            if (amount.kind() == Variant::Kind::Long) {
+                units = amount.toInt64();
+            } else {
+                // A fraction of a unit, or a value out of range, equals no whole amount.
+                const double value = amount.toDouble();
+                if (!(std::abs(value) < 9.0e18) || double(qint64(value)) != value)
+                    continue;
+                units = qint64(value);
+            }
+            DuplicateKey key{earlier.value(0, FieldType::Text).toText(), units, QString(),
+                             earlier.value(3, FieldType::Text).toText()};
+            const Variant checkNumber = earlier.value(2, FieldType::Text);
+            if (!checkNumber.isNull()) {
+                DuplicateKey checked = key;
+                checked.checkNumber = checkNumber.toText();
+                withCheck.insert(checked);
+            }
+            withoutCheck.insert(key);
+        }
+    }
+
+    bool isDuplicate(const QifTransaction& transaction) const {
+        const bool compareCheck = !transaction.checkNumber.isEmpty();
+        const DuplicateKey key{dateText(transaction.date), transaction.amount.units(),
+                               compareCheck ? transaction.checkNumber : QString(),
+                               transaction.memo};
+        return compareCheck ? withCheck.contains(key) : withoutCheck.contains(key);
     }
 
     const QString accountID;
     const QString batchID;
-    Statement duplicate;
-    Statement duplicateWithCheck;
+    QSet<DuplicateKey> withoutCheck;
+    QSet<DuplicateKey> withCheck;
     RowInserter insert;
     qint64 nextSequence = 0;
     QSet<QString> budgetRows; // category and month, joined by a control character
@@ -77,34 +138,31 @@ QString budgetKey(const QString& category, const QDate& date) {
     return category + QChar(1) + QString::number(date.year() * 100 + date.month());
 }
 
-// Adds the transaction unless the account holds it already from an earlier import; true
-// when it was added.
-bool storeTransaction(clsDatabase& database, TransactionStore& store,
+// Adds the transaction unless the account holds it already from an earlier import.
+void storeTransaction(clsDatabase& database, TransactionStore& store,
                       const QifTransaction& transaction) {
-    const bool withCheck = !transaction.checkNumber.isEmpty();
-    Statement& duplicate = withCheck ? store.duplicateWithCheck : store.duplicate;
-    QList<Variant> params = {store.accountID,
-                             transaction.date.toString(QStringLiteral("yyyy-MM-dd")),
-                             transaction.amount};
-    if (withCheck)
-        params << transaction.checkNumber;
-    params << transaction.memo << store.batchID;
-    duplicate.reset();
-    duplicate.bind(params);
-    const bool present = duplicate.step();
-    duplicate.reset();
-    if (present)
-        return false;
+    if (store.isDuplicate(transaction))
+        return;
     const QDate date = transaction.date;
-    if (!store.budgetRows.contains(budgetKey(transaction.category, date)))
+    const QString budget = budgetKey(transaction.category, date);
+    // With a budget row to make there are two writes, which a failure undoes together; a
+    // lone insert that fails leaves nothing behind.
+    std::optional<Transaction> both;
+    if (!store.budgetRows.contains(budget)) {
+        both.emplace(database.connection());
         database.CreateBudgetEntry(transaction.category, date.year(), date.month(), None,
                                    Currency());
+    }
     store.insert.Insert(
         {store.accountID, store.batchID, date.year(), date.month(), date, transaction.amount,
          transaction.payee.isEmpty() ? QStringLiteral("(Blank)") : transaction.payee,
          transaction.memo, transaction.checkNumber, transaction.category,
          Variant(store.nextSequence).toLong()});
-    return true;
+    if (both) {
+        both->commit();
+        store.budgetRows.insert(budget);
+    }
+    ++store.nextSequence;
 }
 
 // A list entry goes to the month on screen, whatever month the file was written in.
@@ -159,17 +217,14 @@ void ImportQif(const QString& path, ImportContext& context,
         }
         const auto* transaction = std::get_if<QifTransaction>(&*item);
         const auto* entry = std::get_if<QifBudgetEntry>(&*item);
+        // A record that fails is undone alone; the records before it stay stored.
         try {
-            // A record that fails is undone alone; the records before it stay stored.
-            Transaction record(connection);
-            const bool stored =
-                transaction && storeTransaction(context.database, store, *transaction);
-            if (!transaction)
+            if (transaction) {
+                storeTransaction(context.database, store, *transaction);
+            } else {
+                Transaction record(connection);
                 storeBudgetEntry(context.database, context.view, *entry);
-            record.commit();
-            if (stored) {
-                ++store.nextSequence;
-                store.budgetRows.insert(budgetKey(transaction->category, transaction->date));
+                record.commit();
             }
         } catch (const AppError&) {
             // A full disk makes the engine give up the whole import, which ends there with

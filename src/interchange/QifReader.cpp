@@ -19,15 +19,12 @@ constexpr int TextLength = 50;
 } // namespace
 
 QifReader::QifReader(QIODevice& device, const QLocale& locale)
-    : mDevice(device), mLocale(locale), mDateOrder(DateFields::Order(locale)),
-      mIsUtf8(isUtf8(device)) {}
+    : mBytes(device.readAll()), mLocale(locale), mDateOrder(DateFields::Order(locale)),
+      mIsUtf8(isUtf8(mBytes)) {}
 
-bool QifReader::isUtf8(QIODevice& device) {
+bool QifReader::isUtf8(const QByteArray& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8);
-    while (!device.atEnd() && !utf8.hasError()) {
-        [[maybe_unused]] const QString text = utf8(device.read(64 * 1024));
-    }
-    device.seek(0);
+    [[maybe_unused]] const QString text = utf8(bytes);
     return !utf8.hasError();
 }
 
@@ -73,24 +70,25 @@ std::optional<QifItem> QifReader::next() {
 }
 
 std::optional<QString> QifReader::readLine() {
-    char ch = 0;
-    if (!mDevice.getChar(&ch))
+    if (mAt >= mBytes.size())
         return std::nullopt;
-    QByteArray bytes;
-    do {
-        if (ch == '\r') {
-            char after = 0;
-            if (mDevice.getChar(&after) && after != '\n')
-                mDevice.ungetChar(after);
-            break;
-        }
-        // A bare LF ends a line too, so that a file with Unix endings reads the same.
-        if (ch == '\n')
-            break;
-        // NUL bytes are left out, as from an OFX statement's text (StatementText::Decode).
-        if (ch != '\0')
-            bytes += ch;
-    } while (mDevice.getChar(&ch));
+    const qsizetype start = mAt;
+    qsizetype end = start;
+    // A bare LF ends a line too, so that a file with Unix endings reads the same.
+    while (end < mBytes.size() && mBytes.at(end) != '\r' && mBytes.at(end) != '\n')
+        ++end;
+    mAt = end + 1;
+    if (end < mBytes.size() && mBytes.at(end) == '\r' && mAt < mBytes.size() &&
+        mBytes.at(mAt) == '\n')
+        ++mAt;
+    QByteArrayView bytes = QByteArrayView(mBytes).sliced(start, end - start);
+    // NUL bytes are left out, as from an OFX statement's text (StatementText::Decode).
+    QByteArray withoutNul;
+    if (bytes.contains('\0')) {
+        withoutNul = bytes.toByteArray();
+        withoutNul.removeIf([](char ch) { return ch == '\0'; });
+        bytes = withoutNul;
+    }
     return mIsUtf8 ? QString(mUtf8(bytes)) : StatementText::DecodeWindows1252(bytes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Currency.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -62,7 +63,7 @@ private:
         QString categoryGroup;
     };
 
-    static bool isUtf8(QIODevice& device);
+    static bool isUtf8(const QByteArray& bytes);
     static Section sectionOf(const QString& header);
     std::optional<QString> readLine();
     std::optional<QifItem> endRecord(const QString& line);
@@ -74,7 +75,8 @@ private:
     // when it is a number that an amount cannot hold.
     std::optional<Currency> readNumber(const QString& text, bool& unconvertible) const;
 
-    QIODevice& mDevice;
+    QByteArray mBytes; // the whole file: lines are cut from it without a read per byte
+    qsizetype mAt = 0;
     QLocale mLocale;
     QString mDateOrder; // such as "MDY"
     bool mIsUtf8;

@@ -78,7 +78,7 @@ QByteArray ReadFile(const QString& path) {
     return bytes;
 }
 
-QString DecodeWindows1252(const QByteArray& bytes) {
+QString DecodeWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char c : bytes) {

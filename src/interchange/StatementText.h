@@ -3,6 +3,7 @@
 #include "Currency.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -17,7 +18,7 @@ QByteArray ReadFile(const QString& path);
 // ENCODING:UTF-8 (or it starts with a UTF-8 byte-order mark), Windows-1252 otherwise.
 // A byte-order mark is not part of the text, and neither are NUL bytes.
 QString Decode(const QByteArray& bytes);
-QString DecodeWindows1252(const QByteArray& bytes);
+QString DecodeWindows1252(QByteArrayView bytes);
 
 // The first count characters of a text; one fewer rather than half of a surrogate pair.
 QString LeftCharacters(const QString& text, qsizetype count);

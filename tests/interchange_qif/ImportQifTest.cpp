@@ -242,6 +242,20 @@ private slots:
         QCOMPARE(transactions().size(), 6);
     }
 
+    // An amount an older file holds as a real number still matches; a date with a time does not.
+    void earlierRowsStoredOtherwise() {
+        const QString path = write("!Type:Bank\nD1/25/2006\nT-5\nMm\n^\nD1/26/2006\nT-6\nMm\n^\n");
+        import(path);
+        mDb->Execute(QStringLiteral("UPDATE Trans SET Amount = Amount * 1.0"));
+        mDb->Execute(QStringLiteral(
+            "UPDATE Trans SET PostDate = PostDate || ' 10:00:00' WHERE PostDate = '2006-01-26'"));
+        import(path);
+        QCOMPARE(transactions().size(), 3);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM Trans WHERE PostDate = '2006-01-26'"))
+                     .toLong(),
+                 1);
+    }
+
     void transaction_createsBudgetEntryOfItsMonth() {
         mDb->Execute(QStringLiteral("INSERT INTO Budget (Year, Period, Category, CategoryGroup, "
                                     "Amount) VALUES (2006, 1, 'Food', 'Living', 3000000)"));
@@ -319,12 +333,13 @@ private slots:
         mDb->Execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE INSERT ON Trans WHEN "
                                     "NEW.Description = 'Refused' BEGIN SELECT RAISE(ABORT, "
                                     "'refused'); END"));
+        // The second refused record's month has its budget row already.
         import(write("!Type:Bank\nD1/25/2006\nT1\nLFood\n^\nD2/25/2006\nT2\nPRefused\nLFuel\n^^\n"
-                     "D1/26/2006\nT3\nLFood\n^\n"));
+                     "D1/26/2006\nT3\nLFood\n^\nD1/27/2006\nT4\nPRefused\nLFood\n^x\n"));
         QCOMPARE(transactions(), (QStringList{"2006-01-25|1|(Blank)|||Food|2006/1|batch 1",
                                               "2006-01-26|3|(Blank)|||Food|2006/1|batch 1"}));
         QCOMPARE(budget(2006, 2), QStringList());
-        QCOMPARE(messageTexts(), skippedMessage({"^^"}));
+        QCOMPARE(messageTexts(), skippedMessage({"^^", "^x"}));
         // Stored for good: another connection sees the rows.
         Connection other(mFolder->databasePath());
         Statement count(other, QStringLiteral("SELECT COUNT(*) FROM Trans"));

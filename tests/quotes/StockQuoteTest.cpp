@@ -76,7 +76,7 @@ private slots:
             << "acme"
             << "acme" << ResetValues;
         QTest::newRow("bytes that are no text")
-            << 200 << QByteArray("\xff\xfe\x00\x81,\xc3\x28\x00,\xe2\x82\r\n", 16) << "acme"
+            << 200 << QByteArray("\xff\xfe\x00\x81,\xc3\x28\x00,\xe2\x82\r\n", 13) << "acme"
             << "acme" << ResetValues;
     }
     void answerFillsTheFields() {
