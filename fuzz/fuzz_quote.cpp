@@ -7,6 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static LocalHttpServer server;
+    server.clearRequests();
     server.answerAll({200, FuzzTarget::bytes(data, size)});
     clsStockQuote quote(server.host(), 5);
     quote.SetSymbol(QStringLiteral("ACME"));

@@ -112,6 +112,11 @@ bool LocalHttpServer::waitReadable(int socket) const {
     }
 }
 
+void LocalHttpServer::clearRequests() {
+    const std::lock_guard lock(mMutex);
+    mRequests.clear();
+}
+
 void LocalHttpServer::run() {
     while (waitReadable(mListener)) {
         const int connection = ::accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);

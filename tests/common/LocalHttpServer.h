@@ -41,6 +41,8 @@ public:
     void setSilent(bool silent);
 
     QList<Request> requests() const;
+    // Forgets the requests recorded so far, for a caller that sends without end.
+    void clearRequests();
 
 private:
     void run();
