@@ -4,8 +4,7 @@
 # fails the test that made it.
 set -eu
 cd "$(dirname "$0")"
-# poppler-utils reads the printed PDFs back.
-scripts/deps.sh poppler-utils
+scripts/deps.sh
 if [ "${SANITIZE:-0}" = 1 ]; then
     BUILD_DIR=${BUILD_DIR:-build-asan}
     export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"

@@ -7,6 +7,7 @@
 #include "Statement.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
@@ -128,7 +129,9 @@ void backUp(Connection& connection, int version) {
                 .arg(target, reason));
     };
     QFile file(partial);
+    // The copy is as private as the household's file itself.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !file.setPermissions(QFileInfo(connection.path()).permissions()) ||
         file.write(bytes) != bytes.size() || !file.flush())
         throw refuse(file.errorString());
     if (::fsync(file.handle()) != 0)

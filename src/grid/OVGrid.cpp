@@ -875,6 +875,12 @@ void OVGrid::PrintMe() {
     d->ui->SetBusy(true);
     const auto idle = qScopeGuard([this] { d->ui->SetBusy(false); });
     document.print(&printer);
+    // Printing itself reports nothing; a printer or file it could not open leaves this.
+    if (printer.printerState() == QPrinter::Error)
+        throw AppError(printer.outputFileName().isEmpty()
+                           ? QStringLiteral("Unable to print to %1.").arg(printer.printerName())
+                           : QStringLiteral("Unable to print to the file %1.")
+                                 .arg(QDir::toNativeSeparators(printer.outputFileName())));
 }
 
 QTableView* OVGrid::InnerGrid() const {

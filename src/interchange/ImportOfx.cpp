@@ -99,11 +99,13 @@ void ImportOfx(const QString& path, ImportContext& context) {
                 fitids.insert(line.fitid);
             }
         } catch (const AppError& error) {
+            // A full disk makes the engine give up the whole transaction: nothing is stored
+            // then, and the fault is the storage's, not the file's.
+            if (!transaction.isOpen())
+                throw;
             failure = error.message();
         }
-        // A full disk makes the engine give up the whole transaction: nothing is stored then.
-        if (transaction.isOpen())
-            transaction.commit();
+        transaction.commit();
     }
     if (!failure.isEmpty())
         context.ui.MessageBox(InvalidDataMessage(failure, text, path),

@@ -94,6 +94,19 @@ private slots:
         QCOMPARE(printFiles(f), QStringList());
     }
 
+    // A PDF file that cannot be made is reported, and the print files still go.
+    void unwritablePdfIsReported() {
+        WindowFixture f;
+        QVERIFY(f.loaded);
+        printTo(f.ui, out.filePath("missing folder/out.pdf"));
+        f.window->mnuF_Print->trigger();
+        QTRY_COMPARE(f.ui.messages.size(), 1);
+        QVERIFY2(f.ui.messages[0].text.startsWith("Unable to print to the file "),
+                 qPrintable(f.ui.messages[0].text));
+        QCOMPARE(f.ui.busy, 0);
+        QCOMPARE(printFiles(f), QStringList());
+    }
+
     // The print file cannot be written: the user is told, and the dialog never shows.
     void unwritablePrintFileIsReported() {
         WindowFixture f;

@@ -50,6 +50,9 @@ private slots:
             QVERIFY(earlier.open(QIODevice::WriteOnly));
             earlier.write("an earlier backup");
         }
+        // A private file stays private in its copy.
+        const QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+        QVERIFY(QFile::setPermissions(folder.databasePath(), privateFile));
         {
             clsDatabase database(folder.path(), mView);
             Connection& db = database.connection();
@@ -78,6 +81,7 @@ private slots:
         }
         // The file as it was lies beside it, and opens at the old version.
         QCOMPARE(ProgramFolder::fileBytes(backup), old);
+        QCOMPARE(QFile::permissions(backup) & 0x7077, privateFile); // owner, group, others
         QVERIFY(!QFile::exists(backup + ".new"));
         {
             Connection db(backup);

@@ -176,9 +176,7 @@ private slots:
         db.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 10));
         const QString path = importStatement(rows);
         QCOMPARE(f->ui.messages.size(), 1);
-        QVERIFY2(f->ui.messages.first().text.startsWith(
-                     QStringLiteral("Invalid data was found while importing:\ndatabase or disk "
-                                    "is full")),
+        QVERIFY2(f->ui.messages.first().text.startsWith(QStringLiteral("database or disk is full")),
                  qPrintable(f->ui.messages.first().text.left(200)));
         const QList<ImportFixture::Row> fitted = f->transactions(QStringLiteral("12345"));
         QVERIFY(fitted.size() < 2000);
