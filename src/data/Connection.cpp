@@ -17,7 +17,9 @@ Connection::Connection(const QString& path) : mPath(path) {
     if (!info.isFile() || !info.isReadable())
         throw AppError(QStringLiteral("The database file '%1' cannot be read.").arg(path));
     const QByteArray name = path.toUtf8();
-    const int rc = sqlite3_open_v2(name.constData(), &mDb, SQLITE_OPEN_READWRITE, nullptr);
+    // One thread uses a connection: the engine's lock around every call would be pure cost.
+    const int rc = sqlite3_open_v2(name.constData(), &mDb,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString();
         close();
@@ -46,8 +48,9 @@ Connection Connection::create(const QString& path) {
     Connection connection;
     connection.mPath = path;
     const QByteArray name = path.toUtf8();
-    const int rc = sqlite3_open_v2(name.constData(), &connection.mDb,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(name.constData(), &connection.mDb,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         throw AppError(QStringLiteral("The database file '%1' cannot be created.").arg(path), rc);
     connection.configure();

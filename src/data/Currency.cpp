@@ -3,6 +3,7 @@
 #include "AppError.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -119,16 +120,30 @@ std::optional<Currency> Currency::parse(const QString& text, const QLocale& loca
 QString Currency::toPlainText() const {
     const bool negative = mUnits < 0;
     // Work in unsigned so that the smallest value has a magnitude.
-    const quint64 magnitude = negative ? 0 - static_cast<quint64>(mUnits) : mUnits;
-    QString text = QString::number(magnitude / Scale);
+    quint64 magnitude = negative ? 0 - static_cast<quint64>(mUnits) : mUnits;
+    // Written from the right by hand: every amount exported or stored passes here.
+    char16_t digits[32];
+    char16_t* const end = digits + std::size(digits);
+    char16_t* out = end;
     quint64 fraction = magnitude % Scale;
     if (fraction != 0) {
-        QString digits = QString::number(fraction).rightJustified(4, u'0');
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        text += u'.' + digits;
+        int places = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        for (; places > 0; --places, fraction /= 10)
+            *--out = char16_t(u'0' + fraction % 10);
+        *--out = u'.';
     }
-    return negative ? u'-' + text : text;
+    magnitude /= Scale;
+    do {
+        *--out = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--out = u'-';
+    return QString(reinterpret_cast<const QChar*>(out), end - out);
 }
 
 QString Currency::formatTwoDecimals(const QLocale& locale, bool grouped) const {

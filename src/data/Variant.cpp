@@ -35,6 +35,44 @@ std::optional<double> textToDouble(const QString& text) {
     return std::nullopt;
 }
 
+// The number written in the digits at [from, from + count); -1 when one is not a digit.
+int digitsAt(const QString& text, qsizetype from, qsizetype count) {
+    int number = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t ch = text.at(i).unicode();
+        if (ch < u'0' || ch > u'9')
+            return -1;
+        number = number * 10 + (ch - u'0');
+    }
+    return number;
+}
+
+// "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" with every digit present; none for any other form.
+std::optional<QDateTime> plainIsoDateTime(const QString& text) {
+    if (text.at(4) != u'-' || text.at(7) != u'-')
+        return std::nullopt;
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return std::nullopt;
+    QTime time(0, 0);
+    if (text.size() == 19) {
+        if (text.at(10) != u' ' || text.at(13) != u':' || text.at(16) != u':')
+            return std::nullopt;
+        const int hour = digitsAt(text, 11, 2);
+        const int minute = digitsAt(text, 14, 2);
+        const int second = digitsAt(text, 17, 2);
+        if (hour < 0 || minute < 0 || second < 0)
+            return std::nullopt;
+        time = QTime(hour, minute, second);
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
 } // namespace
 
 bool Variant::isEmpty() const {
@@ -247,6 +285,10 @@ QString Variant::isoText(const QDateTime& value) {
 std::optional<QDateTime> Variant::fromIsoText(const QString& text) {
     if (text.size() != 10 && text.size() != 19)
         return std::nullopt;
+    // Every stored date is read here; the form this program writes is taken apart by hand,
+    // anything else is left to Qt's parsers.
+    if (const auto plain = plainIsoDateTime(text))
+        return plain;
     const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
     if (!date.isValid())
         return std::nullopt;

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace modExport {
 
@@ -37,23 +38,31 @@ constexpr std::array<char32_t, 32> Windows1252High = {
 
 // The header declares CHARSET:1252; characters that code page lacks become numeric entities.
 void appendWindows1252(QByteArray& bytes, QStringView text) {
+    // Written in place: a character takes one byte unless it becomes an entity.
+    qsizetype used = bytes.size();
+    bytes.resize(used + text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t codePoint = text.at(i).unicode();
+        if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+            bytes.data()[used++] = char(codePoint);
+            continue;
+        }
         if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
             text.at(i + 1).isLowSurrogate()) {
             codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
         }
-        if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-            bytes.append(char(codePoint));
+        const auto high = std::find(Windows1252High.begin(), Windows1252High.end(), codePoint);
+        if (high != Windows1252High.end()) {
+            bytes.data()[used++] = char(0x80 + (high - Windows1252High.begin()));
             continue;
         }
-        const auto high = std::find(Windows1252High.begin(), Windows1252High.end(), codePoint);
-        if (high != Windows1252High.end())
-            bytes.append(char(0x80 + (high - Windows1252High.begin())));
-        else
-            bytes.append("&#" + QByteArray::number(quint32(codePoint)) + ';');
+        const QByteArray entity = "&#" + QByteArray::number(quint32(codePoint)) + ';';
+        bytes.resize(bytes.size() + entity.size());
+        std::copy(entity.begin(), entity.end(), bytes.data() + used);
+        used += entity.size();
     }
+    bytes.resize(used);
 }
 
 // An SGML reader takes "<" as the start of a tag, so text values carry entities instead.
@@ -67,49 +76,74 @@ QString escaped(const Variant& value) {
     return text;
 }
 
-QString timestamp(const QDateTime& value) {
-    // Written digit by digit: QDateTime::toString takes most of an export's time.
+// YYYYMMDDHHMMSS, nothing for an invalid value. Written digit by digit: formatting took
+// most of an export's time.
+void appendTimestamp(QByteArray& bytes, const QDateTime& value) {
     if (!value.isValid())
-        return QString();
+        return;
     const QDate date = value.date();
     const QTime time = value.time();
-    return QString::asprintf("%04d%02d%02d%02d%02d%02d", date.year(), date.month(), date.day(),
-                             time.hour(), time.minute(), time.second());
+    if (date.year() < 0 || date.year() > 9999) {
+        char year[16];
+        bytes.append(year, std::snprintf(year, sizeof year, "%04d", date.year()));
+    } else {
+        const char year[4] = {char('0' + date.year() / 1000), char('0' + date.year() / 100 % 10),
+                              char('0' + date.year() / 10 % 10), char('0' + date.year() % 10)};
+        bytes.append(year, 4);
+    }
+    for (const int number : {date.month(), date.day(), time.hour(), time.minute(), time.second()}) {
+        const char digits[2] = {char('0' + number / 10), char('0' + number % 10)};
+        bytes.append(digits, 2);
+    }
 }
 
-QString transactionBlock(const Recordset& rs, qint32 position, const QString& zoneSuffix) {
-    const Variant checkID = rs.Value(QStringLiteral("CheckID"));
-    const Currency amount = rs.Value(QStringLiteral("Amount")).toCurrency();
-    const Variant fitid = rs.Value(QStringLiteral("FITID"));
+QString timestamp(const QDateTime& value) {
+    QByteArray bytes;
+    appendTimestamp(bytes, value);
+    return QString::fromLatin1(bytes);
+}
 
-    QString type = QStringLiteral("FEE");
+// Where the fields an export writes sit in the row set, found by name once.
+struct Columns {
+    int checkID, amount, fitid, postDate, description, payeeName;
+};
+
+void appendBlock(QByteArray& bytes, const Recordset& rs, const Columns& columns, qint32 position,
+                 const QByteArray& zoneSuffix) {
+    const Variant checkID = rs.Value(columns.checkID);
+    const Currency amount = rs.Value(columns.amount).toCurrency();
+    const Variant fitid = rs.Value(columns.fitid);
+
+    const char* type = "FEE";
     if (!checkID.isEmpty())
-        type = QStringLiteral("CHECK");
+        type = "CHECK";
     else if (amount > Currency())
-        type = QStringLiteral("CREDIT");
+        type = "CREDIT";
 
-    // Appended piece by piece into one buffer: each "+" of a long chain would copy.
-    QString block;
-    block.reserve(256);
-    block += QLatin1String("<STMTTRN><TRNTYPE>");
-    block += type;
-    block += QLatin1String("<DTPOSTED>");
-    block += timestamp(rs.Value(QStringLiteral("PostDate")).toDateTime());
-    block += zoneSuffix;
-    block += QLatin1String("<TRNAMT>");
-    block += amount.toPlainText();
-    block += QLatin1String("<FITID>");
-    block += fitid.isEmpty() ? QStringLiteral("OVTW") + QString::number(position) : escaped(fitid);
-    if (!checkID.isEmpty()) {
-        block += QLatin1String("<CHECKNUM>");
-        block += escaped(checkID);
+    // The fixed pieces are ASCII and go in as they are; only stored text is converted.
+    bytes += "<STMTTRN><TRNTYPE>";
+    bytes += type;
+    bytes += "<DTPOSTED>";
+    appendTimestamp(bytes, rs.Value(columns.postDate).toDateTime());
+    bytes += zoneSuffix;
+    bytes += "<TRNAMT>";
+    bytes += amount.toPlainText().toLatin1();
+    bytes += "<FITID>";
+    if (fitid.isEmpty()) {
+        bytes += "OVTW";
+        bytes += QByteArray::number(position);
+    } else {
+        appendWindows1252(bytes, escaped(fitid));
     }
-    block += QLatin1String("<NAME>");
-    block += escaped(rs.Value(QStringLiteral("Description")));
-    block += QLatin1String("<MEMO>");
-    block += escaped(rs.Value(QStringLiteral("PayeeName")));
-    block += QLatin1String("</STMTTRN>");
-    return block;
+    if (!checkID.isEmpty()) {
+        bytes += "<CHECKNUM>";
+        appendWindows1252(bytes, escaped(checkID));
+    }
+    bytes += "<NAME>";
+    appendWindows1252(bytes, escaped(rs.Value(columns.description)));
+    bytes += "<MEMO>";
+    appendWindows1252(bytes, escaped(rs.Value(columns.payeeName)));
+    bytes += "</STMTTRN>";
 }
 
 // The document in Windows-1252; the blocks are converted as they are made, so that the
@@ -124,22 +158,27 @@ QByteArray statement(const ExportContext& context) {
 
     const qint32 offsetHours = modCommon::GetUtcOffsetHours(context.zone, context.now());
     const QString zoneSuffix = u'[' + QString::number(offsetHours) + u']';
+    const QByteArray zoneBytes = zoneSuffix.toLatin1();
+    const Columns columns{
+        rs.FieldIndex(QStringLiteral("CheckID")),     rs.FieldIndex(QStringLiteral("Amount")),
+        rs.FieldIndex(QStringLiteral("FITID")),       rs.FieldIndex(QStringLiteral("PostDate")),
+        rs.FieldIndex(QStringLiteral("Description")), rs.FieldIndex(QStringLiteral("PayeeName"))};
 
     const QDateTime zeroDate(Variant::zeroDate(), QTime(0, 0), Qt::UTC);
     QDateTime earliest = zeroDate;
     if (!rs.IsEOF())
-        earliest = rs.Value(QStringLiteral("PostDate")).toDateTime();
+        earliest = rs.Value(columns.postDate).toDateTime();
     QDateTime latest = zeroDate;
     Currency balance;
     qint32 counter = 0;
     QByteArray blocks;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QDateTime postDate = rs.Value(QStringLiteral("PostDate")).toDateTime();
+        const QDateTime postDate = rs.Value(columns.postDate).toDateTime();
         earliest = qMin(earliest, postDate);
         latest = qMax(latest, postDate);
-        balance = balance + rs.Value(QStringLiteral("Amount")).toCurrency();
+        balance = balance + rs.Value(columns.amount).toCurrency();
         ++counter;
-        appendWindows1252(blocks, transactionBlock(rs, counter, zoneSuffix));
+        appendBlock(blocks, rs, columns, counter, zoneBytes);
     }
     rs.Close();
 

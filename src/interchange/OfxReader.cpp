@@ -2,6 +2,8 @@
 
 #include "StatementText.h"
 
+#include <array>
+
 namespace modImport {
 
 namespace {
@@ -26,51 +28,109 @@ QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
-StatementLine readLine(const QString& content, int number, const QLocale& locale) {
-    auto value = [&content](const QString& tag) {
-        const qint32 start = 1;
-        return StatementText::DecodeEntities(GetTagValue(start, content, tag));
-    };
+// The value that starts where a tag ends: up to the next "<", CR or LF, blanks trimmed.
+QStringView valueAfter(QStringView text, qsizetype start) {
+    qsizetype end = start;
+    while (end < text.size()) {
+        const QChar ch = text.at(end);
+        if (ch == u'<' || ch == u'\r' || ch == u'\n')
+            break;
+        ++end;
+    }
+    while (start < end && text.at(start) == u' ')
+        ++start;
+    while (end > start && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+// The content between the opening tag at or after the position and the first closing tag
+// after it, and the position moved past the closing tag; empty and unchanged without them.
+QStringView aggregate(qint32& position, QStringView text, QStringView opening,
+                      QStringView closing) {
+    const qsizetype open = text.indexOf(opening, fromPosition(position));
+    if (open < 0)
+        return {};
+    const qsizetype contentStart = open + opening.size();
+    const qsizetype close = text.indexOf(closing, contentStart);
+    if (close < 0)
+        return {};
+    position = qint32(close + closing.size() + 1);
+    return text.mid(contentStart, close - contentStart);
+}
+
+// The elements of a transaction that become its row.
+enum Field { Fitid, TrnType, CheckNum, DtPosted, TrnAmt, Name, Memo, FieldCount };
+constexpr std::array<QStringView, FieldCount> FieldTags = {
+    u"<FITID>", u"<TRNTYPE>", u"<CHECKNUM>", u"<DTPOSTED>", u"<TRNAMT>", u"<NAME>", u"<MEMO>"};
+
+// The value of each field's first element, as GetTagValue finds it, in one pass over the
+// content's tags: searching the content once a field cost most of the reading.
+std::array<QString, FieldCount> fieldValues(QStringView content) {
+    std::array<QString, FieldCount> values;
+    std::array<bool, FieldCount> found{};
+    for (qsizetype at = content.indexOf(u'<'); at >= 0; at = content.indexOf(u'<', at + 1)) {
+        const QStringView rest = content.mid(at);
+        if (rest.size() < 2)
+            break;
+        for (int field = 0; field < FieldCount; ++field) {
+            // The letter after "<" tells most tags apart before a whole comparison.
+            if (!found[field] && rest.at(1) == FieldTags[field].at(1) &&
+                rest.startsWith(FieldTags[field])) {
+                found[field] = true;
+                values[field] = StatementText::DecodeEntities(
+                    valueAfter(content, at + FieldTags[field].size()).toString());
+                break;
+            }
+        }
+    }
+    return values;
+}
+
+StatementLine readLine(QStringView content, int number, const QLocale& locale) {
+    const std::array<QString, FieldCount> value = fieldValues(content);
     StatementLine line;
-    line.fitid = value(QStringLiteral("<FITID>"));
-    const QString where =
-        QStringLiteral("Transaction %1 (FITID %2): ").arg(number).arg(quoted(line.fitid));
+    line.fitid = value[Fitid];
+    // Made only for a line that fails: building it for every line took a tenth of the reading.
+    auto where = [&line, number] {
+        return QStringLiteral("Transaction %1 (FITID %2): ").arg(number).arg(quoted(line.fitid));
+    };
 
-    if (value(QStringLiteral("<TRNTYPE>")) == u"CHECK")
-        line.checkID = value(QStringLiteral("<CHECKNUM>"));
+    if (value[TrnType] == u"CHECK")
+        line.checkID = value[CheckNum];
 
-    const QString posted = value(QStringLiteral("<DTPOSTED>"));
+    const QString& posted = value[DtPosted];
     const QStringView date(posted);
     if (!isDigits(date.left(4), 4) || !isDigits(date.mid(4, 2), 2) ||
         !isDigits(date.mid(6, 2), 2)) {
-        line.error = where + QStringLiteral("the posting date %1 does not begin with a date "
-                                            "written YYYYMMDD.")
-                                 .arg(quoted(posted));
+        line.error = where() + QStringLiteral("the posting date %1 does not begin with a date "
+                                              "written YYYYMMDD.")
+                                   .arg(quoted(posted));
         return line;
     }
     line.year = date.left(4).toInt();
     line.period = date.mid(4, 2).toInt();
     line.postDate = QDate(line.year, line.period, date.mid(6, 2).toInt());
     if (!line.postDate.isValid()) {
-        line.error = where + QStringLiteral("the posting date %1 is not a date in the calendar.")
-                                 .arg(quoted(posted));
+        line.error = where() + QStringLiteral("the posting date %1 is not a date in the calendar.")
+                                   .arg(quoted(posted));
         return line;
     }
 
-    const QString amount = value(QStringLiteral("<TRNAMT>"));
+    const QString& amount = value[TrnAmt];
     const std::optional<Currency> converted = StatementText::ReadOfxAmount(amount, locale);
     if (!converted) {
-        line.error = where + QStringLiteral("the amount %1 is not a number as this computer "
-                                            "writes numbers.")
-                                 .arg(quoted(amount));
+        line.error = where() + QStringLiteral("the amount %1 is not a number as this computer "
+                                              "writes numbers.")
+                                   .arg(quoted(amount));
         return line;
     }
     line.amount = *converted;
 
-    line.description = value(QStringLiteral("<NAME>"));
+    line.description = value[Name];
     if (line.description.isEmpty())
         line.description = QStringLiteral("(blank)");
-    line.memo = StatementText::LeftCharacters(value(QStringLiteral("<MEMO>")), MemoLength);
+    line.memo = StatementText::LeftCharacters(value[Memo], MemoLength);
     return line;
 }
 
@@ -88,33 +148,13 @@ QString GetTagValue(const qint32& position, const QString& text, const QString& 
     const qsizetype at = text.indexOf(tag, fromPosition(position));
     if (at < 0)
         return QString();
-    qsizetype start = at + tag.size();
-    qsizetype end = start;
-    while (end < text.size()) {
-        const QChar ch = text.at(end);
-        if (ch == u'<' || ch == u'\r' || ch == u'\n')
-            break;
-        ++end;
-    }
-    while (start < end && text.at(start) == u' ')
-        ++start;
-    while (end > start && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(start, end - start);
+    return valueAfter(text, at + tag.size()).toString();
 }
 
 QString GetAggregate(qint32& position, const QString& text, const QString& name) {
-    const QString opening = u'<' + name + u'>';
-    const qsizetype open = text.indexOf(opening, fromPosition(position));
-    if (open < 0)
-        return QString();
-    const qsizetype contentStart = open + opening.size();
-    const QString closing = QStringLiteral("</") + name + u'>';
-    const qsizetype close = text.indexOf(closing, contentStart);
-    if (close < 0)
-        return QString();
-    position = qint32(close + closing.size() + 1);
-    return text.mid(contentStart, close - contentStart);
+    return aggregate(position, text, QString(u'<' + name + u'>'),
+                     QString(QStringLiteral("</") + name + u'>'))
+        .toString();
 }
 
 OfxStatement ReadOfx(const QString& text, const QLocale& locale) {
@@ -126,10 +166,10 @@ OfxStatement ReadOfx(const QString& text, const QLocale& locale) {
     statement.accountID =
         StatementText::DecodeEntities(GetTagValue(position, text, QStringLiteral("<ACCTID>")));
     for (int number = 1;; ++number) {
-        const QString content = GetAggregate(position, text, QStringLiteral("STMTTRN"));
+        const QStringView content = aggregate(position, text, u"<STMTTRN>", u"</STMTTRN>");
         // An opening tag inside means this one was never closed: its values would mix
         // with the next transaction's, so the reading ends here.
-        if (content.isEmpty() || content.contains(QStringLiteral("<STMTTRN>")))
+        if (content.isEmpty() || content.contains(u"<STMTTRN>"))
             break;
         statement.lines << readLine(content, number, locale);
     }

@@ -69,6 +69,35 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(AppError, Variant(u"soon").toDate());
     }
 
+    // The stored form is read by hand, other forms by Qt: both must agree on every text.
+    void fromIsoText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected"); // invalid: no date
+        const auto at = [](int y, int m, int d, QTime t = QTime(0, 0)) {
+            return QDateTime(QDate(y, m, d), t, Qt::UTC);
+        };
+        QTest::newRow("day") << "2006-03-05" << at(2006, 3, 5);
+        QTest::newRow("time") << "2006-03-05 23:59:59" << at(2006, 3, 5, QTime(23, 59, 59));
+        QTest::newRow("leap day") << "2024-02-29" << at(2024, 2, 29);
+        QTest::newRow("T separator") << "2006-03-05T08:09:10" << at(2006, 3, 5, QTime(8, 9, 10));
+        QTest::newRow("not in the calendar") << "2023-02-29" << QDateTime();
+        QTest::newRow("month 13") << "2006-13-05" << QDateTime();
+        QTest::newRow("year 0") << "0000-01-01" << QDateTime();
+        QTest::newRow("hour 24") << "2006-03-05 24:00:00" << QDateTime();
+        QTest::newRow("second 60") << "2006-03-05 23:59:60" << QDateTime();
+        QTest::newRow("letter in the day") << "2006-03-0x" << QDateTime();
+        QTest::newRow("slashes, as Qt takes them") << "2006/03/05" << at(2006, 3, 5);
+        QTest::newRow("dot in the time") << "2006-03-05 08.09:10" << QDateTime();
+    }
+    void fromIsoText() {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        const std::optional<QDateTime> read = Variant::fromIsoText(text);
+        QCOMPARE(read.has_value(), expected.isValid());
+        if (read)
+            QCOMPARE(*read, expected);
+    }
+
     void numericTest() {
         QVERIFY(Variant(u"12.5").isNumeric());
         QVERIFY(Variant(u"-3").isNumeric());
