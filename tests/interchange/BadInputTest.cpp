@@ -355,8 +355,10 @@ private slots:
         for (const char* fixture :
              {"statements/rb-ofx__creditcard.ofx", "qif/rb-qif__3_records_mdyy.qif"}) {
             const qint64 size = QFileInfo(QStringLiteral(OTW_TEST_DATA "/") + fixture).size();
-            for (int cut = 0; cut < size; ++cut)
-                QTest::addRow("%s cut at %d", fixture, cut) << QString::fromLatin1(fixture) << cut;
+            for (int cut = 0; cut < size; ++cut) {
+                const QString name = QStringLiteral("%1 cut at %2").arg(fixture).arg(cut);
+                QTest::newRow(qPrintable(name)) << QString::fromLatin1(fixture) << cut;
+            }
         }
     }
     void truncatedStatement() {
