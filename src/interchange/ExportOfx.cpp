@@ -76,6 +76,14 @@ QString escaped(const Variant& value) {
     return text;
 }
 
+// A number from 0 up, with leading zeros to count digits (at most 4).
+void appendDigits(QByteArray& bytes, int number, int count) {
+    char digits[4];
+    for (int i = count - 1; i >= 0; --i, number /= 10)
+        digits[i] = char('0' + number % 10);
+    bytes.append(digits, count);
+}
+
 // YYYYMMDDHHMMSS, nothing for an invalid value. Written digit by digit: formatting took
 // most of an export's time.
 void appendTimestamp(QByteArray& bytes, const QDateTime& value) {
@@ -87,14 +95,10 @@ void appendTimestamp(QByteArray& bytes, const QDateTime& value) {
         char year[16];
         bytes.append(year, std::snprintf(year, sizeof year, "%04d", date.year()));
     } else {
-        const char year[4] = {char('0' + date.year() / 1000), char('0' + date.year() / 100 % 10),
-                              char('0' + date.year() / 10 % 10), char('0' + date.year() % 10)};
-        bytes.append(year, 4);
+        appendDigits(bytes, date.year(), 4);
     }
-    for (const int number : {date.month(), date.day(), time.hour(), time.minute(), time.second()}) {
-        const char digits[2] = {char('0' + number / 10), char('0' + number % 10)};
-        bytes.append(digits, 2);
-    }
+    for (const int number : {date.month(), date.day(), time.hour(), time.minute(), time.second()})
+        appendDigits(bytes, number, 2);
 }
 
 QString timestamp(const QDateTime& value) {
