@@ -1,4 +1,5 @@
 #include "QtUiServices.h"
+#include "StateProbe.h"
 #include "frmController.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     ui.SetOwner(&window);
     if (!window.Load())
         return 1;
+    StateProbe probe(window);
+    probe.ListenIfAsked();
     window.show();
     return app.exec();
 }

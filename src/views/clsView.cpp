@@ -165,11 +165,13 @@ void clsView::EnableDisable() {
 }
 
 bool clsView::DeleteRow() {
+    // Decided before asking: on a desktop the focus comes back from the question late.
+    const bool fromGrid = GridActive();
     if (mUi.MessageBox(QStringLiteral("Are you sure you want to delete this record?"),
                        UiServices::Icon::Question,
                        UiServices::Buttons::YesNo) != UiServices::Answer::Yes)
         return false;
-    return mDatabase->DeleteRow(GridActive());
+    return mDatabase->DeleteRow(fromGrid);
 }
 
 void clsView::ApplyViewLayout() {

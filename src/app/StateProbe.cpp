@@ -1,0 +1,175 @@
+#include "StateProbe.h"
+
+#include "OVGrid.h"
+#include "UpDown.h"
+#include "frmController.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QTableView>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+QJsonArray centre(const QWidget* widget, const QRect& local) {
+    const QPoint point = widget->mapToGlobal(local.center());
+    return QJsonArray{point.x(), point.y()};
+}
+
+QJsonArray centre(const QWidget* widget) {
+    return centre(widget, widget->rect());
+}
+
+QString pathOf(const QWidget* widget) {
+    QStringList names;
+    for (; widget != nullptr; widget = widget->parentWidget())
+        names.prepend(widget->objectName().isEmpty()
+                          ? QString::fromLatin1(widget->metaObject()->className())
+                          : widget->objectName());
+    return names.join(u'/');
+}
+
+QJsonObject dialogOf(QWidget* box) {
+    QJsonObject dialog{
+        {QStringLiteral("class"), QString::fromLatin1(box->metaObject()->className())},
+        {QStringLiteral("title"), box->windowTitle()},
+        {QStringLiteral("name"), box->objectName()}};
+    if (const auto* message = qobject_cast<QMessageBox*>(box))
+        dialog[QStringLiteral("text")] = message->text();
+    return dialog;
+}
+
+QJsonObject treeOf(QTreeWidget* tree) {
+    QJsonArray nodes;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QRect rect = tree->visualItemRect(*it);
+        if (rect.isEmpty())
+            continue;
+        nodes.append(QJsonObject{{QStringLiteral("text"), (*it)->text(0)},
+                                 {QStringLiteral("at"), centre(tree->viewport(), rect)}});
+    }
+    const QTreeWidgetItem* current = tree->currentItem();
+    return QJsonObject{{QStringLiteral("current"), current ? current->text(0) : QString()},
+                       {QStringLiteral("nodes"), nodes}};
+}
+
+QJsonObject gridOf(OVGrid* grid) {
+    QTableView* view = grid->InnerGrid();
+    const QAbstractItemModel* model = view->model();
+    const QHeaderView* header = view->horizontalHeader();
+    QJsonArray columns;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QRect rect(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                         header->height());
+        columns.append(QJsonObject{
+            {QStringLiteral("caption"), model->headerData(column, Qt::Horizontal).toString()},
+            {QStringLiteral("hidden"), header->isSectionHidden(column)},
+            {QStringLiteral("visual"), header->visualIndex(column)},
+            {QStringLiteral("at"), centre(header, rect)}});
+    }
+    QJsonArray lines;
+    for (int line = 0; line < model->rowCount(); ++line) {
+        QJsonArray cells;
+        QJsonArray spans;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells.append(model->index(line, column).data().toString());
+            spans.append(view->columnSpan(line, column));
+        }
+        const QRect rect = view->visualRect(model->index(line, 0));
+        lines.append(QJsonObject{
+            {QStringLiteral("header"), model->headerData(line, Qt::Vertical).toString()},
+            {QStringLiteral("cells"), cells},
+            {QStringLiteral("spans"), spans},
+            {QStringLiteral("y"), view->viewport()->mapToGlobal(rect.center()).y()}});
+    }
+    const GridRow current = grid->Current();
+    return QJsonObject{{QStringLiteral("position"), current.Position},
+                       {QStringLiteral("column"), grid->CurrentColumn()},
+                       {QStringLiteral("editing"), grid->Editing()},
+                       {QStringLiteral("pending"), grid->EditPending()},
+                       {QStringLiteral("columns"), columns},
+                       {QStringLiteral("lines"), lines}};
+}
+
+} // namespace
+
+StateProbe::StateProbe(frmController& window) : QObject(&window), mWindow(window) {}
+
+void StateProbe::ListenIfAsked() {
+    const QString name = qEnvironmentVariable("OTW_E2E_PROBE");
+    if (name.isEmpty())
+        return;
+    mServer = new QLocalServer(this);
+    // Only this user may ask.
+    mServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!mServer->listen(name))
+        qWarning("The test probe cannot listen on %s", qPrintable(name));
+    connect(mServer, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = mServer->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                while (socket->canReadLine())
+                    if (socket->readLine().trimmed() == "state")
+                        socket->write(State() + '\n');
+            });
+        }
+    });
+}
+
+QByteArray StateProbe::State() const {
+    frmController& w = mWindow;
+    QJsonObject state;
+    state[QStringLiteral("title")] = w.windowTitle();
+    QWidget* focus = QApplication::focusWidget();
+    state[QStringLiteral("focus")] = pathOf(focus);
+    state[QStringLiteral("focusInGrid")] = focus != nullptr && w.Grid->isAncestorOf(focus);
+    if (const QWidget* active = QApplication::activeWindow())
+        state[QStringLiteral("active")] = active->windowTitle();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        state[QStringLiteral("modal")] = dialogOf(modal);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        state[QStringLiteral("popup")] = pathOf(popup);
+    if (auto* combo = qobject_cast<QComboBox*>(focus != nullptr ? focus->parentWidget() : nullptr))
+        state[QStringLiteral("comboText")] = combo->currentText();
+    if (const auto* line = qobject_cast<QLineEdit*>(focus))
+        state[QStringLiteral("editorText")] = line->text();
+    if (clsView* view = w.Globals().View.get())
+        state[QStringLiteral("view")] = view->View();
+    state[QStringLiteral("month")] = w.cmbPeriod->currentText();
+    state[QStringLiteral("year")] = w.txtYear->text();
+    state[QStringLiteral("total")] = w.txtTotal->text();
+    state[QStringLiteral("total2")] = w.txtTotal2->text();
+    state[QStringLiteral("status")] = w.statusText->text();
+    state[QStringLiteral("tree")] = treeOf(w.TreeView);
+    state[QStringLiteral("grid")] = gridOf(w.Grid);
+
+    QJsonObject at{{QStringLiteral("TreeView"), centre(w.TreeView)},
+                   {QStringLiteral("cmbPeriod"), centre(w.cmbPeriod)},
+                   {QStringLiteral("txtYear"), centre(w.txtYear)}};
+    for (QWidget* arrow : w.upDown->findChildren<QWidget*>())
+        if (!arrow->objectName().isEmpty())
+            at[QStringLiteral("upDown.") + arrow->objectName()] = centre(arrow);
+    QJsonObject enabled;
+    for (QAction* action : w.findChildren<QAction*>()) {
+        if (action->objectName().isEmpty())
+            continue;
+        enabled[action->objectName()] = action->isEnabled();
+        if (QWidget* button = w.Toolbar->widgetForAction(action))
+            at[action->objectName()] = centre(button);
+    }
+    state[QStringLiteral("at")] = at;
+    state[QStringLiteral("enabled")] = enabled;
+    return QJsonDocument(state).toJson(QJsonDocument::Compact);
+}
