@@ -1,7 +1,6 @@
 #include "Desktop.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QThread>
 #include <csignal>
 #include <sys/prctl.h>
@@ -25,15 +24,9 @@ Desktop::~Desktop() {
 }
 
 bool Desktop::Start() {
-    // Display numbers far from the ones people and xvfb-run use; a taken one is skipped.
-    for (int number = 140; number < 240; ++number) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            continue;
-        if (startServer(number))
-            break;
-    }
-    if (mDisplay.isEmpty()) {
+    if (!startServer()) {
         mError = QStringLiteral("Xvfb did not start: ") + mServer.readAllStandardError();
+        Stop();
         return false;
     }
     mWindowManager.setProcessEnvironment(Environment());
@@ -48,25 +41,27 @@ bool Desktop::Start() {
     return true;
 }
 
-bool Desktop::startServer(int number) {
-    const QString display = QStringLiteral(":%1").arg(number);
+// The server picks a free display itself and writes its number, so that test runs side by
+// side never meet on one display.
+bool Desktop::startServer() {
     Tie(mServer);
-    mServer.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1280x1024x24"),
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    mServer.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
     if (!mServer.waitForStarted(5000))
         return false;
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-    const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && mServer.state() == QProcess::Running) {
-        if (QFile::exists(socket)) {
-            mDisplay = display;
-            return true;
-        }
-        QThread::msleep(50);
+    QByteArray number;
+    const QDeadlineTimer deadline(15000);
+    while (!number.endsWith('\n') && !deadline.hasExpired() &&
+           mServer.state() == QProcess::Running) {
+        if (mServer.waitForReadyRead(int(deadline.remainingTime())))
+            number += mServer.readAllStandardOutput();
     }
-    end(mServer);
-    return false;
+    if (!number.endsWith('\n'))
+        return false;
+    mDisplay = u':' + QString::fromLatin1(number.trimmed());
+    return true;
 }
 
 // openbox announces itself on the root window once it manages the screen.

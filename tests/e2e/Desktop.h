@@ -25,7 +25,7 @@ public:
     static void Tie(QProcess& process);
 
 private:
-    bool startServer(int number);
+    bool startServer();
     bool waitForWindowManager();
 
     QTemporaryDir mRuntime; // XDG_RUNTIME_DIR of the programs
