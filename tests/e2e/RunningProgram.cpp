@@ -151,7 +151,8 @@ void RunningProgram::Keys(const QString& keys) {
 }
 
 void RunningProgram::Type(const QString& text) {
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("--"),
+             text});
 }
 
 void RunningProgram::ClickAt(const QJsonArray& point) {
