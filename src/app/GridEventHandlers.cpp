@@ -52,8 +52,12 @@ void frmController::storeCheck(bool& CancelUpdate) {
         return;
     }
     mUi.MessageBox(errorMessage, UiServices::Icon::Critical);
-    // While the row is being stored the grid keeps its column; go there right after.
-    QTimer::singleShot(0, Grid, [grid = Grid, columnID] { grid->Col(columnID); });
+    // While the row is being stored the grid keeps its column; the offending cell is
+    // opened for typing right after.
+    QTimer::singleShot(0, Grid, [grid = Grid, columnID] {
+        grid->Col(columnID);
+        grid->SetEditing(true);
+    });
     CancelUpdate = true;
 }
 

@@ -30,8 +30,7 @@ void frmController::mnuE_Delete_Click() {
 }
 
 void frmController::mnuE_Copy_Click() {
-    // A held edit is stored first; the refresh afterwards would drop it.
-    if (!Grid->Update())
+    if (!StoreHeldRow())
         return;
     const qint32 month = cmbPeriod->currentData().toInt();
     const qint32 year = Variant(txtYear->text()).toLong();
@@ -42,7 +41,7 @@ void frmController::mnuE_Copy_Click() {
 }
 
 void frmController::mnuE_Move_Click(qint32 Increment) {
-    if (!Grid->Update())
+    if (!StoreHeldRow())
         return;
     const qint32 sequence = Grid->ColumnValue(11).toLong();
     const qint32 subSequence = Grid->ColumnValue(12).toLong();
@@ -66,11 +65,15 @@ void frmController::mnuE_Split_Click() {
 }
 
 void frmController::mnuF_Import_Click() {
+    if (!StoreHeldRow())
+        return;
     ImportContext context{*mGlobals.Database, mUi, *mGlobals.View, {}};
     modImport::ImportFile(*this, context);
 }
 
 void frmController::mnuF_Export_Click() {
+    if (!StoreHeldRow())
+        return;
     modExport::ExportFile(ExportContext{*mGlobals.Database, mUi, *mGlobals.View});
 }
 
@@ -79,8 +82,7 @@ void frmController::mnuF_Print_Click() {
 }
 
 void frmController::mnuT_UpdateQuotes_Click() {
-    // A held edit is stored first; the refetch afterwards would drop it.
-    if (!Grid->Update())
+    if (!StoreHeldRow())
         return;
     clsIni ini;
     ini.SetINIFile(QDir(mProgramFolder).filePath(QStringLiteral("ovtw.ini")));
@@ -94,6 +96,8 @@ void frmController::mnuT_UpdateQuotes_Click() {
 }
 
 void frmController::mnuT_Options_Click() {
+    if (!StoreHeldRow())
+        return;
     // Whatever the person chose, the accounts counted in the budget may have changed.
     struct RefreshAfter {
         clsView& view;

@@ -12,14 +12,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -134,7 +138,8 @@ void frmController::createMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuH_HelpTopics = item(help, "mnuH_HelpTopics", QStringLiteral("&Help Topics"));
+    mnuH_HelpTopics =
+        item(help, "mnuH_HelpTopics", QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1));
     rule(help, "mnuH_Rule");
     mnuH_OnTheWeb = item(help, "mnuH_OnTheWeb", QStringLiteral("Orvane on the &Web"));
     mnuH_OnlineTutorial = item(help, "mnuH_OnlineTutorial", QStringLiteral("&Online Tutorial"));
@@ -173,10 +178,15 @@ void frmController::createToolbar() {
     Toolbar->setFloatable(false);
     Toolbar->setIconSize(QSize(16, 16));
     Toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto button = [this](const char* key, const QString& tip, QStyle::StandardPixmap image) {
+    auto button = [this](const char* key, const QString& tip, QStyle::StandardPixmap image,
+                         const QKeySequence& shortcut = {}) {
         QAction* action = Toolbar->addAction(style()->standardIcon(image), QString());
         action->setObjectName(QLatin1String(key));
-        action->setToolTip(tip);
+        action->setShortcut(shortcut);
+        action->setToolTip(shortcut.isEmpty()
+                               ? tip
+                               : tip + QStringLiteral(" (") +
+                                     shortcut.toString(QKeySequence::NativeText) + u')');
         connect(action, &QAction::triggered, this,
                 [this, key] { Toolbar_ButtonClick(QLatin1String(key)); });
         return action;
@@ -186,8 +196,10 @@ void frmController::createToolbar() {
     Toolbar->addSeparator();
     button("Link", QStringLiteral("Go to your bank's website"), QStyle::SP_DriveNetIcon);
     Toolbar->addSeparator();
-    button("Back", QStringLiteral("Back"), QStyle::SP_ArrowBack);
-    button("Forward", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
+    button("Back", QStringLiteral("Back"), QStyle::SP_ArrowBack,
+           QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    button("Forward", QStringLiteral("Forward"), QStyle::SP_ArrowForward,
+           QKeySequence(Qt::CTRL | Qt::Key_PageDown));
 
     const double twips = 1440.0 / logicalDpiX();
     cmbPeriod = new QComboBox(Toolbar);
@@ -208,6 +220,7 @@ void frmController::createToolbar() {
     txtYear->setFixedWidth(
         qMax(roundHalfEven(495 / twips),
              txtYear->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 6));
+    txtYear->installEventFilter(this);
     Toolbar->addWidget(txtYear);
     upDown = new UpDown(txtYear, 1900, 3000, Toolbar);
     upDown->setObjectName(QStringLiteral("upDown"));
@@ -348,7 +361,29 @@ void frmController::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void frmController::showEvent(QShowEvent* event) {
+    // The window sees a press before the control under it takes the focus or acts.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    QMainWindow::showEvent(event);
+}
+
+bool frmController::StoreHeldRow() {
+    return !mGlobals.View || Grid->Update();
+}
+
 bool frmController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle())
+        return windowInput(event) || QMainWindow::eventFilter(watched, event);
+    if (watched == txtYear && event->type() == QEvent::KeyPress) {
+        // The box takes no typing; its arrow keys step the year as the spin button does.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            key == Qt::Key_Up ? upDown->StepUp() : upDown->StepDown();
+            return true;
+        }
+        return false;
+    }
     if (watched == mClient && event->type() == QEvent::Resize)
         guarded([this] { Layout(); });
     else if (watched == TreeView && event->type() == QEvent::FocusIn && mGlobals.View)
@@ -363,6 +398,57 @@ bool frmController::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmController::windowInput(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A click on a control that moves the view stores the held row first; a refused
+        // row keeps the click from reaching the control at all.
+        if (!movesView(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()))
+            return false;
+        bool stored = false;
+        guarded([&] { stored = StoreHeldRow(); });
+        mSwallowRelease = !stored;
+        return !stored;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!mSwallowRelease)
+            return false;
+        mSwallowRelease = false;
+        return true;
+    case QEvent::KeyPress: {
+        // Ctrl+Tab and Ctrl+Shift+Tab lead out of the grid, whose Tab moves between cells.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool control = key->modifiers() & Qt::ControlModifier;
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!control || !tab || !Grid->isAncestorOf(QApplication::focusWidget()))
+            return false;
+        leaveGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool frmController::movesView(const QPoint& globalPosition) {
+    const QWidget* target = childAt(mapFromGlobal(globalPosition));
+    for (const QWidget* control : {static_cast<QWidget*>(TreeView), static_cast<QWidget*>(Toolbar)})
+        if (target == control || control->isAncestorOf(target))
+            return true;
+    return false;
+}
+
+void frmController::leaveGrid(bool forward) {
+    // The grid checks its row when the focus leaves it, and keeps the focus if refused.
+    QWidget* next = forward ? Grid->nextInFocusChain() : Grid->previousInFocusChain();
+    while (next != Grid && (Grid->isAncestorOf(next) || !next->isVisible() || !next->isEnabled() ||
+                            !(next->focusPolicy() & Qt::TabFocus) || next->window() != this))
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    if (next != Grid)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void frmController::Layout() {
@@ -465,13 +551,25 @@ void frmController::TreeView_Collapse(QTreeWidgetItem* node) {
 }
 
 void frmController::cmbPeriod_Click() {
-    if (mGlobals.View && cmbPeriod->currentIndex() >= 0)
-        mGlobals.View->SetPeriod(cmbPeriod->currentData().toInt());
+    if (!mGlobals.View || cmbPeriod->currentIndex() < 0)
+        return;
+    if (!StoreHeldRow()) {
+        const QSignalBlocker quiet(cmbPeriod);
+        cmbPeriod->setCurrentIndex(mGlobals.View->Period() - 1);
+        return;
+    }
+    mGlobals.View->SetPeriod(cmbPeriod->currentData().toInt());
 }
 
 void frmController::txtYear_Change() {
-    if (mGlobals.View)
-        mGlobals.View->SetYear(Variant(txtYear->text()).toLong());
+    if (!mGlobals.View)
+        return;
+    if (!StoreHeldRow()) {
+        const QSignalBlocker quiet(txtYear);
+        txtYear->setText(QString::number(mGlobals.View->Year()));
+        return;
+    }
+    mGlobals.View->SetYear(Variant(txtYear->text()).toLong());
 }
 
 void frmController::Toolbar_ButtonClick(const QString& key) {

@@ -111,8 +111,13 @@ public:
     void RebuildTree(TreeSelection keep) override;
     bool SelectAccount(QString& accountID) override;
 
+    // Stores the row being typed before anything moves or refreshes the view; false when
+    // the checks refuse it (the person has been told, and the editor is open again).
+    bool StoreHeldRow();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -145,6 +150,10 @@ private:
     void cellTip(qint32 RowKey, QString& CellTipText);
     void groupFooter(qint32 RowKey, QString& Text);
     void selectNodeAt(qint32 position);
+    // What the window does with the person's input before its controls see it.
+    bool windowInput(QEvent* event);
+    bool movesView(const QPoint& globalPosition);
+    void leaveGrid(bool forward);
 
     QString mProgramFolder;
     UiServices& mUi;
@@ -155,6 +164,7 @@ private:
     QString mLastError;
     QDateTime mLastErrorShown;
     qint32 mDeletedNodeIndex = 0;
+    bool mSwallowRelease = false; // the press before it was refused
     Currency lastActual;
     std::optional<QString> mLastActualCategory; // whose Actual lastActual holds, until used
 };

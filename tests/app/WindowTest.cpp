@@ -106,7 +106,7 @@ private slots:
                                  << "";
         QTest::newRow("help") << "mnuH_HelpTopics"
                               << "&Help Topics"
-                              << "";
+                              << "F1";
         QTest::newRow("web") << "mnuH_OnTheWeb"
                              << "Orvane on the &Web"
                              << "";
@@ -139,8 +139,8 @@ private slots:
             tips << action->toolTip();
         }
         QCOMPARE(keys, QStringList({"New", "Delete", "Link", "Back", "Forward"}));
-        QCOMPARE(tips,
-                 QStringList({"New", "Delete", "Go to your bank's website", "Back", "Forward"}));
+        QCOMPARE(tips, QStringList({"New", "Delete", "Go to your bank's website",
+                                    "Back (Ctrl+PgUp)", "Forward (Ctrl+PgDown)"}));
         QCOMPARE(window.cmbPeriod->count(), 12);
         QCOMPARE(window.cmbPeriod->itemText(8), QString("September"));
         QCOMPARE(window.cmbPeriod->itemData(8).toInt(), 9);

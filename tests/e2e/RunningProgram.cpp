@@ -60,7 +60,20 @@ bool RunningProgram::Start(const QString& sql) {
     if (!filled)
         return false;
 
+    // The desktop's handler of addresses and files records what it was asked to open.
+    folder.mkpath(QStringLiteral("bin"));
+    QFile opener(folder.filePath(QStringLiteral("bin/xdg-open")));
+    if (!opener.open(QIODevice::WriteOnly) ||
+        opener.write("#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/../opened\"\n") < 0 ||
+        !opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner)) {
+        mError = QStringLiteral("cannot make the desktop's opener");
+        return false;
+    }
+    opener.close();
+
     QProcessEnvironment environment = mDesktop.Environment();
+    environment.insert(QStringLiteral("PATH"), folder.filePath(QStringLiteral("bin")) + u':' +
+                                                   environment.value(QStringLiteral("PATH")));
     environment.insert(QStringLiteral("OTW_E2E_PROBE"), folder.filePath(QStringLiteral("probe")));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.remove(QStringLiteral("LC_ALL"));
@@ -151,8 +164,8 @@ void RunningProgram::Keys(const QString& keys) {
 }
 
 void RunningProgram::Type(const QString& text) {
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("--"),
-             text});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+             QStringLiteral("--"), text});
 }
 
 void RunningProgram::ClickAt(const QJsonArray& point) {
@@ -196,6 +209,13 @@ bool RunningProgram::Answer(const QString& text, const QString& keys) {
         return false;
     Keys(keys);
     return WaitUntil([](const QJsonObject& s) { return !s.contains(QStringLiteral("modal")); });
+}
+
+QStringList RunningProgram::Opened() const {
+    QFile file(QDir(mFolder.path()).filePath(QStringLiteral("opened")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QVariant RunningProgram::Scalar(const QString& sql) const {

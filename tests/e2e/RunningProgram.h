@@ -47,6 +47,8 @@ public:
     // answers it with the keys; false when none came or it did not close.
     bool Answer(const QString& text, const QString& keys);
 
+    // What the program asked the desktop to open, one line each.
+    QStringList Opened() const;
     // One value from the program's database.
     QVariant Scalar(const QString& sql) const;
     // The text of a grid cell as the window shows it.

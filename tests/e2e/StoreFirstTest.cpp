@@ -71,7 +71,9 @@ void StoreFirstTest::storesTheHeldRowFirst() {
     E2E_WAIT(program, [](const QJsonObject& s) { return s[u"grid"][u"editing"].toBool(); });
     act(program, action);
     // Whatever the action opened is closed unanswered.
-    for (int i = 0; i < 3 && program.WaitUntil([](const QJsonObject& s) { return s.contains(u"modal"); }, 1000); ++i)
+    for (int i = 0; i < 3 && program.WaitUntil(
+                                 [](const QJsonObject& s) { return s.contains(u"modal"); }, 1000);
+         ++i)
         program.Keys(QStringLiteral("Escape"));
     QTRY_COMPARE_WITH_TIMEOUT(
         program.Scalar(QStringLiteral("SELECT Amount FROM Trans WHERE Sequence = 3")).toLongLong(),
@@ -100,7 +102,8 @@ void StoreFirstTest::refusedRowKeepsTheView() {
     // Told once; nothing moved; the editor is open on the offending cell with the focus.
     QTest::qWait(700);
     const QJsonObject after = program.State();
-    QVERIFY2(!after.contains(u"modal") && !after.contains(u"popup"), program.Describe().constData());
+    QVERIFY2(!after.contains(u"modal") && !after.contains(u"popup"),
+             program.Describe().constData());
     for (const char* key : {"title", "month", "year", "view"})
         QCOMPARE(after[QLatin1String(key)], before[QLatin1String(key)]);
     QCOMPARE(after[u"tree"][u"current"].toString(), QStringLiteral("Net Worth"));
