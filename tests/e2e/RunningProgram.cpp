@@ -92,6 +92,19 @@ bool RunningProgram::Start(const QString& sql) {
         mError = QStringLiteral("the window did not get the focus");
         return false;
     }
+    // The window manager may still move the window it has just placed: the positions the
+    // cases click at are read once they stay put.
+    QJsonValue placed;
+    if (!WaitUntil([&placed](const QJsonObject& s) {
+            const QJsonValue at = s.value(QStringLiteral("at"));
+            const bool still = at == placed;
+            placed = at;
+            pause(200);
+            return still;
+        })) {
+        mError = QStringLiteral("the window did not come to rest");
+        return false;
+    }
     return true;
 }
 
@@ -169,9 +182,16 @@ void RunningProgram::Type(const QString& text) {
 }
 
 void RunningProgram::ClickAt(const QJsonArray& point) {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-             QString::number(point.at(0).toInt()), QString::number(point.at(1).toInt()),
-             QStringLiteral("click"), QStringLiteral("1")});
+    click(point.at(0).toInt(), point.at(1).toInt(), 1);
+}
+
+void RunningProgram::click(int x, int y, int count) {
+    // The pointer comes from beside the point: a window that appeared under a resting
+    // pointer does not take a click without a move first.
+    xdotool({QStringLiteral("mousemove"), QString::number(x + 3), QString::number(y + 3)});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x),
+             QString::number(y), QStringLiteral("click"), QStringLiteral("--repeat"),
+             QString::number(count), QStringLiteral("1")});
 }
 
 bool RunningProgram::ClickNode(const QString& text) {
@@ -193,9 +213,7 @@ bool RunningProgram::ClickCell(int line, int column, bool twice) {
         return false;
     const int x = columns.at(column - 1)[QStringLiteral("at")].toArray().at(0).toInt();
     const int y = lines.at(line)[QStringLiteral("y")].toInt();
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x),
-             QString::number(y), QStringLiteral("click"), QStringLiteral("--repeat"),
-             twice ? QStringLiteral("2") : QStringLiteral("1"), QStringLiteral("1")});
+    click(x, y, twice ? 2 : 1);
     return true;
 }
 
@@ -209,6 +227,20 @@ bool RunningProgram::Answer(const QString& text, const QString& keys) {
         return false;
     Keys(keys);
     return WaitUntil([](const QJsonObject& s) { return !s.contains(QStringLiteral("modal")); });
+}
+
+bool RunningProgram::ChooseFile(const QString& path) {
+    const bool shown = WaitUntil([](const QJsonObject& s) {
+        return s[u"modal"][u"class"].toString() == u"QFileDialog" &&
+               s[u"focus"].toString().endsWith(u"fileNameEdit");
+    });
+    if (!shown)
+        return false;
+    Keys(QStringLiteral("ctrl+a"));
+    Type(path);
+    Keys(QStringLiteral("Return"));
+    return WaitUntil(
+        [](const QJsonObject& s) { return s[u"modal"][u"class"].toString() != u"QFileDialog"; });
 }
 
 QStringList RunningProgram::Opened() const {

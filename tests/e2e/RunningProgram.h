@@ -47,6 +47,8 @@ public:
     // answers it with the keys; false when none came or it did not close.
     bool Answer(const QString& text, const QString& keys);
 
+    // Waits for the real file chooser and chooses the file by typing its full path.
+    bool ChooseFile(const QString& path);
     // What the program asked the desktop to open, one line each.
     QStringList Opened() const;
     // One value from the program's database.
@@ -63,6 +65,7 @@ public:
 private:
     bool connectProbe();
     void xdotool(const QStringList& arguments);
+    void click(int x, int y, int count);
 
     const Desktop& mDesktop;
     QTemporaryDir mFolder;
