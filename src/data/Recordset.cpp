@@ -22,6 +22,11 @@ QString quoted(const QString& identifier) {
     return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// The name of the column that carries the rowid of a row set's t-th origin table.
+QString rowidColumn(int t) {
+    return QStringLiteral("otw_rowid_%1").arg(t);
+}
+
 // The key under which a value is indexed for finding; numbers of any kind compare alike.
 std::optional<QString> keyOf(const Variant& value) {
     switch (value.kind()) {
@@ -154,6 +159,7 @@ void Recordset::load() {
     mOnDeleted = false;
     mPosition = 0;
     mHasRowids = false;
+    mRowQuery.clear();
 
     auto plain = std::make_unique<Statement>(*mConnection, mSource);
     const int count = plain->columnCount();
@@ -191,8 +197,11 @@ void Recordset::load() {
     const auto start = SqlText::selectListStart(mSource);
     if (mLock != LockType::ReadOnly && !mTables.isEmpty() && start) {
         QStringList rowids;
-        for (const QString& table : std::as_const(mTables))
-            rowids << quoted(table) + QStringLiteral(".rowid");
+        QStringList sameRow;
+        for (int t = 0; t < int(mTables.size()); ++t) {
+            rowids << quoted(mTables[t]) + QStringLiteral(".rowid AS ") + quoted(rowidColumn(t));
+            sameRow << quoted(rowidColumn(t)) + QStringLiteral(" IS ?");
+        }
         const QString withRowids =
             mSource.left(*start) + u' ' + rowids.join(u", ") + u',' + mSource.mid(*start);
         try {
@@ -202,26 +211,52 @@ void Recordset::load() {
         } catch (const AppError&) {
             query.reset(); // such a query can be read but not changed
         }
+        const bool computed = std::any_of(mFields.begin(), mFields.end(),
+                                          [](const Field& field) { return field.table.isEmpty(); });
+        if (query && computed) {
+            mRowQuery = QStringLiteral("SELECT * FROM (%1) WHERE %2")
+                            .arg(withRowids, sameRow.join(QStringLiteral(" AND ")));
+            try {
+                const Statement check(*mConnection, mRowQuery);
+            } catch (const AppError&) {
+                mRowQuery.clear(); // the stored rows then keep what was written
+            }
+        }
     }
     mHasRowids = query != nullptr;
     if (!mHasRowids) {
         mTables.clear();
         query = std::move(plain);
     }
-    const int tables = int(mTables.size());
     query->bind(mParams);
-    while (query->step()) {
-        Row row;
-        row.rowids.reserve(tables);
-        for (int t = 0; t < tables; ++t) {
-            const Variant id = query->value(t, FieldType::Long);
-            row.rowids.push_back(id.isNull() ? NoRowid : id.toInt64());
-        }
-        row.values.reserve(count);
-        for (int i = 0; i < count; ++i)
-            row.values.push_back(query->value(tables + i, mFields[i].type));
-        mRows.push_back(std::move(row));
+    while (query->step())
+        mRows.push_back(readRow(*query));
+}
+
+Recordset::Row Recordset::readRow(const Statement& query) const {
+    const int tables = int(mTables.size());
+    Row row;
+    row.rowids.reserve(tables);
+    for (int t = 0; t < tables; ++t) {
+        const Variant id = query.value(t, FieldType::Long);
+        row.rowids.push_back(id.isNull() ? NoRowid : id.toInt64());
     }
+    row.values.reserve(FieldCount());
+    for (int i = 0; i < FieldCount(); ++i)
+        row.values.push_back(query.value(tables + i, mFields[i].type));
+    return row;
+}
+
+void Recordset::rereadRow(int position) {
+    if (mRowQuery.isEmpty())
+        return;
+    Statement query(*mConnection, mRowQuery);
+    query.bind(mParams);
+    int parameter = int(mParams.size()) + 1;
+    for (const qint64 rowid : mRows[position].rowids)
+        query.bind(parameter++, rowid == NoRowid ? Variant() : Variant(rowid), FieldType::Long);
+    if (query.step())
+        mRows[position].values = readRow(query).values;
 }
 
 void Recordset::readStreamRow() {
@@ -478,6 +513,7 @@ void Recordset::storeEdit() {
     const std::vector<Variant> before = std::move(mRows[mPosition].values);
     mRows[mPosition] = mPending;
     mEditMode = EditMode::None;
+    rereadRow(mPosition);
     indexChanged(mPosition, before);
 }
 
@@ -541,6 +577,7 @@ void Recordset::storeNew() {
     mPending = Row();
     mPosition = int(mRows.size()) - 1;
     mEditMode = EditMode::None;
+    rereadRow(mPosition);
     for (auto it = mIndexes.begin(); it != mIndexes.end(); ++it)
         it.value()->add(mRows[mPosition].values[it.key()], mPosition);
 }

@@ -88,6 +88,11 @@ private:
     class ColumnIndex;
 
     void load();
+    // A row of the query with its origin tables' rowids in front.
+    Row readRow(const Statement& query) const;
+    // Reads a stored row again, so that its computed fields follow the columns they are
+    // computed from; a row that the query no longer selects keeps its values.
+    void rereadRow(int position);
     void readStreamRow();
     int requireField(const QString& name) const;
     void requireKeyset(const char* operation) const;
@@ -110,6 +115,7 @@ private:
     QHash<QString, int> mFieldByName; // lower-case name -> index
     QStringList mTables;              // origin tables whose rowids are captured
     bool mHasRowids = false;
+    QString mRowQuery; // one row by its rowids; empty when no field is computed
 
     std::vector<Row> mRows;
     int mPosition = 0;

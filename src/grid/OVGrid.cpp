@@ -107,10 +107,13 @@ public:
     void leaveGrid();
     void showTip();
 
-    // Changes the lines; the caller puts the current cell back afterwards.
+    // Changes the lines and spans the group lines anew, as a span belongs to a line
+    // number and not to what the line shows; the caller puts the current cell back
+    // afterwards.
     template <typename Change> void rebuild(Change change) {
         QScopedValueRollback guard(rebuilding, true);
         change();
+        applySpans();
     }
     void resetColumnLayout();
     void applySpans();
@@ -623,7 +626,6 @@ void OVGrid::Refetch(int reposToRow) {
     const qint32 target = Current().Position + reposToRow;
     const int column = d->currentColumn;
     d->rebuild([&] { d->model->reread(); });
-    d->applySpans();
     if (RowCount() > 0) {
         const GridRow row = d->rowAt(std::clamp(target, 1, RowCount()));
         d->currentRow = row.DataRow;
@@ -667,7 +669,6 @@ void OVGrid::DataSource(Recordset* rs) {
     }
     d->rebuild([&] { d->model->bind(rs, std::move(columns)); });
     d->resetColumnLayout();
-    d->applySpans();
     d->currentRow = RowCount() > 1 ? d->rowAt(2).DataRow : -1;
     d->currentColumn = ColumnCount() > 0 ? 1 : 0;
     d->restoreCurrent();
@@ -703,7 +704,6 @@ GridColumn& OVGrid::AddColumn() {
     d->rebuild([&] { d->model->addColumn(std::move(column)); });
     d->zeroWidth.push_back(false);
     d->view->setColumnWidth(index - 1, d->toPixels(DefaultColumnTwips));
-    d->applySpans();
     d->applyFill();
     return Column(index);
 }
@@ -712,14 +712,12 @@ void OVGrid::AddGroup(int column, const QString& captionExpression) {
     const GroupCaption caption(captionExpression);
     d->closeCell();
     d->rebuild([&] { d->model->setGrouping(column, caption); });
-    d->applySpans();
     d->restoreCurrent();
 }
 
 void OVGrid::ClearGroups() {
     d->closeCell();
     d->rebuild([&] { d->model->setGrouping(0, GroupCaption()); });
-    d->applySpans();
     d->restoreCurrent();
 }
 
@@ -799,7 +797,6 @@ void OVGrid::Delete() {
     rs->MoveTo(row.DataRow);
     rs->Delete();
     d->rebuild([&] { d->model->rowDeleted(); });
-    d->applySpans();
     // The next row takes the deleted row's place; at the end, the row before it.
     d->currentRow = d->rowAt(std::min(row.Position, RowCount())).DataRow;
     d->restoreCurrent();

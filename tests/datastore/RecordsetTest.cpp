@@ -129,6 +129,37 @@ INSERT INTO Trans (Sequence, AccountID, PostDate, Description, Amount, Category,
         QVERIFY(rs.Value("Sequence").toLong() > 1);
     }
 
+    // A stored row shows what the query computes from it, as a fresh open would.
+    void storedRowShowsItsComputedFields() {
+        mDb->executeScript(QStringLiteral(
+            "INSERT INTO Account (AccountID, Description, Type, OpeningBalance, CurrentBalance) "
+            "VALUES ('A', 'Checking', 'Bank', 1000000, 500000), ('C', 'Wallet', 'Cash', 0, 0);"));
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Description, OpeningBalance, (OpeningBalance + "
+                               "CurrentBalance) AS TotBalance, Type FROM Account WHERE Type = ?"),
+                *mDb, Cursor::Keyset, Lock::Pessimistic, {Variant(u"Bank")});
+        rs.SetValue("OpeningBalance", Currency::fromWhole(200));
+        rs.Update();
+        QCOMPARE(rs.Value("TotBalance"), Variant(Currency::fromWhole(250)));
+
+        rs.AddNew();
+        rs.SetValue("Description", u"Savings");
+        rs.SetValue("OpeningBalance", Currency::fromWhole(75));
+        rs.SetValue("Type", u"Bank");
+        rs.Update();
+        QCOMPARE(rs.AbsolutePosition(), 1);
+        QCOMPARE(rs.Value("TotBalance"), Variant(Currency::fromWhole(75)));
+
+        // Out of the query's reach the row keeps what was written and what was computed.
+        rs.MoveFirst();
+        rs.SetValue("Type", u"Cash");
+        rs.SetValue("Description", u"Moved");
+        rs.Update();
+        QCOMPARE(rs.Value("Description"), Variant(u"Moved"));
+        QCOMPARE(rs.Value("TotBalance"), Variant(Currency::fromWhole(250)));
+        QCOMPARE(rs.RecordCount(), 2);
+    }
+
     void emptyTextInANumberColumnStoresNull() {
         Recordset rs;
         rs.Open(QStringLiteral("SELECT Amount FROM Budget WHERE Category = 'Rent'"), *mDb,

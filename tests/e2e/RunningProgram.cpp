@@ -177,6 +177,7 @@ void RunningProgram::Keys(const QString& keys) {
 }
 
 void RunningProgram::Type(const QString& text) {
+    // "--" so that a text such as "-25" is typed, not read as an option.
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
              QStringLiteral("--"), text});
 }

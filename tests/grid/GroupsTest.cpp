@@ -132,6 +132,49 @@ INSERT INTO Budget (Year, Period, Category, CategoryGroup, Amount)
                  QStringList{"FetchGroupFooterText(1,2)"});
     }
 
+    void storedRowLeavesEveryLineItsOwnSpan_data() {
+        QTest::addColumn<qint32>("position");
+        QTest::addColumn<QString>("category"); // typed in column 1; empty: left alone
+        QTest::addColumn<QString>("group");    // typed in column 6
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("row moved to another group")
+            << 4 << ""
+            << "Living"
+            << QStringList{"", "Living (3 items)", "Food", "Rent", "Dining", "Total of 2"};
+        QTest::newRow("new row in a group")
+            << 1 << "Gifts"
+            << "Home" << QStringList{"",           "Living (2 items)", "Food", "Dining",
+                                     "Total of 2", "Home (2 items)",   "Rent", "Gifts",
+                                     "Total of 4"};
+        QTest::newRow("new row in a new group")
+            << 1 << "Gifts"
+            << "Fun" << QStringList{"",       "Living (2 items)", "Food",
+                                    "Dining", "Total of 2",       "Home (1 items)",
+                                    "Rent",   "Total of 4",       "Fun (1 items)",
+                                    "Gifts",  "Total of 5"};
+    }
+    // A span stays with its line number: after a store that moves the lines, a stale one
+    // would cover a budget line and leave a group line in pieces.
+    void storedRowLeavesEveryLineItsOwnSpan() {
+        QFETCH(qint32, position);
+        QFETCH(QString, category);
+        QFETCH(QString, group);
+        QFETCH(QStringList, lines);
+        f->grid->AddGroup(6, ItemsCaption);
+        f->focusCell(position, 1);
+        GridFixture::type(category);
+        f->grid->Col(6);
+        GridFixture::type(group);
+        GridFixture::press(Qt::Key_Return);
+        QCOMPARE(shownLines(), lines);
+        for (int line = 0; line < lines.size(); ++line) {
+            const bool groupLine =
+                lines.at(line).contains(u" items)") || lines.at(line).startsWith(u"Total of");
+            QCOMPARE(f->view()->columnSpan(line, 0), groupLine ? 6 : 1);
+            QCOMPARE(f->view()->columnSpan(line, 1), groupLine ? 6 : 1);
+        }
+    }
+
     void exportShowsGroupLines() {
         f->grid->AddGroup(6, ItemsCaption);
         QTemporaryDir dir;
