@@ -132,6 +132,7 @@ QByteArray StateProbe::State() const {
     frmController& w = mWindow;
     QJsonObject state;
     state[QStringLiteral("title")] = w.windowTitle();
+    state[QStringLiteral("size")] = QJsonArray{w.width(), w.height()};
     QWidget* focus = QApplication::focusWidget();
     state[QStringLiteral("focus")] = pathOf(focus);
     state[QStringLiteral("focusInGrid")] = focus != nullptr && w.Grid->isAncestorOf(focus);

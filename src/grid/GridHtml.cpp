@@ -54,18 +54,19 @@ QString GridHtml::page() const {
                           "<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
                           "<style>\n"
                           "table { border-collapse: collapse; table-layout: fixed; "
-                          "width: %2px; font-family: sans-serif; font-size: 9pt; }\n"
+                          "width: %2px; font-family: sans-serif; font-size: %5pt; }\n"
                           "th, td { border: 1px solid #c0c0c0; padding: 1px 3px; "
                           "overflow: hidden; white-space: nowrap; }\n"
                           "th { background: #f0f0f0; }\n"
                           "td.group { white-space: normal; }\n"
                           "h1 { font-family: sans-serif; font-size: 12pt; }\n"
-                          "p.footer { font-family: sans-serif; font-size: 9pt; "
+                          "p.footer { font-family: sans-serif; font-size: %5pt; "
                           "font-weight: bold; }\n"
                           "</style>\n</head>\n<body>\n<h1>%1</h1>\n"
                           "<table width=\"%2\" cellspacing=\"0\" cellpadding=\"2\">\n"
                           "<colgroup>%3</colgroup>\n<thead><tr>%4</tr></thead>\n<tbody>\n")
-               .arg(mTitle.toHtmlEscaped(), QString::number(tableWidth), columns, headings) +
+               .arg(mTitle.toHtmlEscaped(), QString::number(tableWidth), columns, headings,
+                    QString::number(TextPoints)) +
            mRows.join(u'\n') + QStringLiteral("\n</tbody>\n</table>\n") + footer +
            QStringLiteral("</body>\n</html>\n");
 }

@@ -10,6 +10,9 @@
 // escaped.
 class GridHtml {
 public:
+    // The size of the table's text.
+    static constexpr int TextPoints = 9;
+
     GridHtml(const QString& title, const QString& footer);
 
     void addColumn(const QString& caption, int widthPixels, Qt::Alignment alignment);

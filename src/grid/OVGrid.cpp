@@ -9,6 +9,7 @@
 #include "GridLineStyle.h"
 #include "GridModel.h"
 #include "GridSelection.h"
+#include "PageFit.h"
 #include "Recordset.h"
 #include "UiServices.h"
 
@@ -23,7 +24,6 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTableView>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -862,16 +862,16 @@ void OVGrid::PrintMe() {
     if (!ExportHtml(path) || !file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Unable to write the print file %1.")
                            .arg(QDir::toNativeSeparators(path)));
-    QTextDocument document;
-    document.setHtml(QString::fromUtf8(file.readAll()));
+    PageFit fit(QString::fromUtf8(file.readAll()), logicalDpiX());
     file.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(window()->windowTitle());
+    fit.ChooseOrientation(printer);
     if (d->ui == nullptr || !d->ui->ChoosePrinter(printer))
         return;
     d->ui->SetBusy(true);
     const auto idle = qScopeGuard([this] { d->ui->SetBusy(false); });
-    document.print(&printer);
+    fit.Print(printer);
     // Printing itself reports nothing; a printer or file it could not open leaves this.
     if (printer.printerState() == QPrinter::Error)
         throw AppError(printer.outputFileName().isEmpty()

@@ -1,10 +1,10 @@
+#include "PrintedPdf.h"
 #include "TestMain.h"
 #include "WindowFixture.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 class PrintTest : public QObject {
@@ -20,22 +20,27 @@ class PrintTest : public QObject {
             return true;
         };
     }
-    static QString pdfText(const QString& pdf) {
-        QProcess reader;
-        reader.start(QStringLiteral("pdftotext"),
-                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (!reader.waitForFinished() || reader.exitCode() != 0)
-            return QString();
-        return QString::fromUtf8(reader.readAllStandardOutput());
-    }
     static QStringList printFiles(const WindowFixture& f) {
         return QDir(f.folder.path()).entryList({QStringLiteral("print.*")}, QDir::AllEntries);
     }
 
+    // The captions of the grid's shown columns, in display order.
+    static QStringList shownCaptions(const WindowFixture& f) {
+        const QHeaderView* header = f.table()->horizontalHeader();
+        QStringList captions;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (!header->isSectionHidden(logical))
+                captions << f.model()->headerData(logical, Qt::Horizontal).toString();
+        }
+        return captions;
+    }
+
 private slots:
     void initTestCase() {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QFAIL("pdftotext (Debian package poppler-utils) is needed to read the printed pages");
+        if (!PrintedPdf::ToolsFound())
+            QFAIL("pdftotext and pdfinfo (Debian package poppler-utils) are needed to read the "
+                  "printed pages");
     }
 
     // Prints a view to PDF: the page holds its heading, captions, rows, group lines and
@@ -77,11 +82,81 @@ private slots:
         QCOMPARE(f.ui.printDialogs, 1);
         QCOMPARE(f.ui.busy, 0);
         QVERIFY(f.ui.messages.isEmpty());
-        const QString text = pdfText(pdf);
+        const QString text = PrintedPdf(pdf).text;
         for (const QString& expected : texts)
             QVERIFY2(text.contains(expected), qPrintable(expected + " missing in:\n" + text));
         QVERIFY(!text.contains("Deli")); // another account's row
         QCOMPARE(printFiles(f), QStringList());
+    }
+
+    // Every column the grid shows is printed, at any window width: a table too wide for an
+    // upright page to print readably turns the page, and one the person keeps upright shrinks.
+    void printsEveryShownColumn_data() {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("keptUpright"); // the person turns the page back in the dialog
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("budget, wide window") << "Budget" << 1200 << false << true;
+        QTest::newRow("register, wide window") << "Checking" << 1200 << false << false;
+        QTest::newRow("investment, wide window") << "Brokerage" << 1200 << false << true;
+        QTest::newRow("loan, wide window") << "Mortgage" << 1200 << false << true;
+        QTest::newRow("loan, kept upright") << "Mortgage" << 1200 << true << false;
+        QTest::newRow("loan, window of the first start") << "Mortgage" << 0 << false << false;
+    }
+    void printsEveryShownColumn() {
+        QFETCH(QString, node);
+        QFETCH(int, windowWidth);
+        QFETCH(bool, keptUpright);
+        QFETCH(bool, landscape);
+        WindowFixture f;
+        QVERIFY(f.loaded);
+        if (windowWidth > 0)
+            f.window->resize(windowWidth, f.window->height());
+        f.click(node);
+        const QString pdf = out.filePath(QString::fromUtf8(QTest::currentDataTag()) + ".pdf");
+        printTo(f.ui, pdf);
+        if (keptUpright)
+            f.ui.printDialog = [answer = f.ui.printDialog](QPrinter& printer) {
+                printer.setPageOrientation(QPageLayout::Portrait);
+                return answer(printer);
+            };
+
+        f.window->mnuF_Print->trigger();
+
+        QVERIFY(f.ui.messages.isEmpty());
+        const PrintedPdf printed(pdf);
+        const QString missing = printed.MissingHeading(shownCaptions(f));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing + " missing in:\n" + printed.text));
+        QCOMPARE(printed.Landscape(), landscape);
+    }
+
+    // A grid longer than a page goes on over further pages, and no row is lost at a break.
+    void longGridPrintsEveryRow() {
+        const auto numbered = [](const char* word, int i) {
+            return QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(i, 3, 10, QLatin1Char('0'));
+        };
+        QString sql = QString::fromUtf8(HouseholdSql);
+        for (int i = 1; i <= 150; ++i)
+            sql += QStringLiteral("INSERT INTO Trans (Sequence, SubSequence, AccountID, PostDate, "
+                                  "Description, Amount, CheckID, Category, PayeeName, Year, "
+                                  "Period) VALUES (%1, 0, 'B1', '2007-01-20', '%2', -10000, '', "
+                                  "'Food', '%3', 2007, 1);\n")
+                       .arg(QString::number(100 + i), numbered("Item", i), numbered("Note", i));
+        WindowFixture f(sql);
+        QVERIFY(f.loaded);
+        f.window->resize(1200, f.window->height());
+        f.click("Checking");
+        const QString pdf = out.filePath("long.pdf");
+        printTo(f.ui, pdf);
+
+        f.window->mnuF_Print->trigger();
+
+        const PrintedPdf printed(pdf);
+        QVERIFY2(printed.pages > 1, qPrintable(printed.text));
+        for (int i = 1; i <= 150; ++i)
+            QVERIFY2(printed.LineWith(numbered("Item", i)).contains(numbered("Note", i)),
+                     qPrintable(numbered("row", i) + " missing in:\n" + printed.text));
+        QVERIFY(printed.text.contains("Balance: "));
     }
 
     void cancelledPrintLeavesNoFile() {

@@ -195,6 +195,11 @@ void RunningProgram::click(int x, int y, int count) {
              QString::number(count), QStringLiteral("1")});
 }
 
+void RunningProgram::ResizeActive(int width, int height) {
+    xdotool({QStringLiteral("getactivewindow"), QStringLiteral("windowsize"),
+             QString::number(width), QString::number(height)});
+}
+
 bool RunningProgram::ClickNode(const QString& text) {
     for (const QJsonValue node :
          State().value(QStringLiteral("tree"))[QStringLiteral("nodes")].toArray()) {

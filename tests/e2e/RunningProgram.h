@@ -39,6 +39,8 @@ public:
     void Keys(const QString& keys);
     void Type(const QString& text);
     void ClickAt(const QJsonArray& point);
+    // Resizes the window that has the focus, through the window manager.
+    void ResizeActive(int width, int height);
     // Clicks a visible tree node by its text; false when none shows it.
     bool ClickNode(const QString& text);
     // Clicks a grid cell: line 0 is the new-record row, grid columns count from 1.
