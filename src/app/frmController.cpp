@@ -369,7 +369,15 @@ void frmController::showEvent(QShowEvent* event) {
 }
 
 bool frmController::StoreHeldRow() {
-    return !mGlobals.View || Grid->Update();
+    if (!mGlobals.View)
+        return true;
+    try {
+        return Grid->Update();
+    } catch (const AppError& error) {
+        // A row the database cannot take stays held, and the view stays with it.
+        reportError(error.message());
+        return false;
+    }
 }
 
 bool frmController::eventFilter(QObject* watched, QEvent* event) {
@@ -408,8 +416,7 @@ bool frmController::windowInput(QEvent* event) {
         // row keeps the click from reaching the control at all.
         if (!movesView(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()))
             return false;
-        bool stored = false;
-        guarded([&] { stored = StoreHeldRow(); });
+        const bool stored = StoreHeldRow();
         mSwallowRelease = !stored;
         return !stored;
     }
@@ -425,7 +432,7 @@ bool frmController::windowInput(QEvent* event) {
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (!control || !tab || !Grid->isAncestorOf(QApplication::focusWidget()))
             return false;
-        leaveGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        focusOutOfGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
         return true;
     }
     default:
@@ -441,7 +448,7 @@ bool frmController::movesView(const QPoint& globalPosition) {
     return false;
 }
 
-void frmController::leaveGrid(bool forward) {
+void frmController::focusOutOfGrid(bool forward) {
     // The grid checks its row when the focus leaves it, and keeps the focus if refused.
     QWidget* next = forward ? Grid->nextInFocusChain() : Grid->previousInFocusChain();
     while (next != Grid && (Grid->isAncestorOf(next) || !next->isVisible() || !next->isEnabled() ||

@@ -153,7 +153,7 @@ private:
     // What the window does with the person's input before its controls see it.
     bool windowInput(QEvent* event);
     bool movesView(const QPoint& globalPosition);
-    void leaveGrid(bool forward);
+    void focusOutOfGrid(bool forward);
 
     QString mProgramFolder;
     UiServices& mUi;
