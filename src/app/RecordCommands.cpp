@@ -126,7 +126,13 @@ void frmController::SetWindowEnabled(bool enabled) {
 }
 
 void frmController::RefreshView() {
-    mGlobals.View->Refresh();
+    clsView& view = *mGlobals.View;
+    // An import may have given the shown account a new number; its node, rebuilt on the
+    // same account, carries that number, and the rows are read under it.
+    const qint32 shown = view.View();
+    if (shown >= 4 && shown <= 6)
+        view.SetAccountID(view.GetTreeNodeAccountInfo(1));
+    view.Refresh();
 }
 
 void frmController::RebuildTree(TreeSelection keep) {

@@ -17,6 +17,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -48,6 +49,18 @@ QJsonObject dialogOf(QWidget* box) {
         {QStringLiteral("name"), box->objectName()}};
     if (const auto* message = qobject_cast<QMessageBox*>(box))
         dialog[QStringLiteral("text")] = message->text();
+    // Where its own named controls are, for a case that clicks them.
+    QJsonObject at;
+    for (QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->objectName().isEmpty() || !control->isVisible())
+            continue;
+        // An option button takes a click on its mark, not on the blank beyond its text.
+        const bool option = qobject_cast<QRadioButton*>(control) != nullptr;
+        at[control->objectName()] =
+            option ? centre(control, QRect(0, 0, control->height(), control->height()))
+                   : centre(control);
+    }
+    dialog[QStringLiteral("at")] = at;
     return dialog;
 }
 
@@ -142,7 +155,11 @@ QByteArray StateProbe::State() const {
         state[QStringLiteral("modal")] = dialogOf(modal);
     if (QWidget* popup = QApplication::activePopupWidget())
         state[QStringLiteral("popup")] = pathOf(popup);
-    if (auto* combo = qobject_cast<QComboBox*>(focus != nullptr ? focus->parentWidget() : nullptr))
+    // A list has the focus itself, or through the editor of an editable one.
+    auto* combo = qobject_cast<QComboBox*>(focus);
+    if (combo == nullptr && focus != nullptr)
+        combo = qobject_cast<QComboBox*>(focus->parentWidget());
+    if (combo != nullptr)
         state[QStringLiteral("comboText")] = combo->currentText();
     if (const auto* line = qobject_cast<QLineEdit*>(focus))
         state[QStringLiteral("editorText")] = line->text();

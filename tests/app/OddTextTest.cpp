@@ -1,16 +1,12 @@
 #include "TestMain.h"
 #include "WindowFixture.h"
-#include "frmSelectAccount.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 // Texts that SQL, the grid or a careless cut could change are stored and shown exactly.
 class OddTextTest : public QObject {
@@ -231,19 +227,7 @@ private slots:
         file.close();
 
         bool asked = false;
-        QTimer::singleShot(0, [&asked] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<frmSelectAccount*>(widget);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                asked = true;
-                QTimer::singleShot(5000, dialog, &QDialog::reject);
-                dialog->optAccount1->setChecked(true);
-                dialog->cmbAccountID->setCurrentIndex(
-                    dialog->cmbAccountID->findText(QStringLiteral("Checking")));
-                dialog->btnOK->click();
-            }
-        });
+        WindowFixture::mapNextImportTo(QStringLiteral("Checking"), asked);
         f->ui.fileChoices << UiServices::FileChoice{path, 1};
         f->window->mnuF_Import->trigger();
         QVERIFY(asked);

@@ -6,11 +6,16 @@
 #include "ScriptedUi.h"
 #include "Statement.h"
 #include "frmController.h"
+#include "frmSelectAccount.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -151,6 +156,23 @@ public:
             QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
     }
     static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // Answers the account dialog that the next import shows by mapping the statement to
+    // the account with that description; `asked` tells whether the dialog came.
+    static void mapNextImportTo(const QString& description, bool& asked) {
+        QTimer::singleShot(0, [description, &asked] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<frmSelectAccount*>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                asked = true;
+                QTimer::singleShot(5000, dialog, &QDialog::reject);
+                dialog->optAccount1->setChecked(true);
+                dialog->cmbAccountID->setCurrentIndex(dialog->cmbAccountID->findText(description));
+                dialog->btnOK->click();
+            }
+        });
+    }
 
     Variant scalar(const QString& sql) const {
         Statement statement(window->Globals().Database->connection(), sql);
