@@ -18,6 +18,23 @@ inline QString Household() {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The amount Green Grocer's transaction (Sequence 3) gets in HoldAmountEdit, as stored.
+constexpr qlonglong HeldAmount = -162500;
+
+// Opens the Checking register and leaves Green Grocer's Amount cell open with -16.25
+// typed in it; false when the window did not get there.
+inline bool HoldAmountEdit(RunningProgram& program) {
+    if (!program.ClickNode(QStringLiteral("Checking")) ||
+        !program.WaitUntil([](const QJsonObject& s) { return s[u"view"].toInt() == 4; }) ||
+        !program.ClickCell(RunningProgram::LineOf(program.LastState(), 2, "Green Grocer"), 3))
+        return false;
+    program.Keys(QStringLiteral("F2 ctrl+a"));
+    program.Type(QStringLiteral("-16.25"));
+    return program.WaitUntil([](const QJsonObject& s) {
+        return s[u"grid"][u"editing"].toBool() && s[u"editorText"].toString() == u"-16.25";
+    });
+}
+
 } // namespace E2e
 
 // Starts the program of a case or fails the case.

@@ -28,18 +28,14 @@ void KeyboardTest::controlTabLeavesTheGrid() {
     QFETCH(QString, reaches);
     RunningProgram program(E2e::TheDesktop());
     E2E_START(program, E2e::Household());
-    QVERIFY(program.ClickNode(QStringLiteral("Checking")));
-    E2E_WAIT(program, [](const QJsonObject& s) { return s[u"view"].toInt() == 4; });
-    QVERIFY(program.ClickCell(RunningProgram::LineOf(program.State(), 2, "Green Grocer"), 3));
-    program.Keys(QStringLiteral("F2 ctrl+a"));
-    program.Type(QStringLiteral("-16.25"));
+    QVERIFY2(E2e::HoldAmountEdit(program), program.Describe().constData());
     program.Keys(keys);
     E2E_WAIT(program, [&reaches](const QJsonObject& s) {
         return !s[u"focusInGrid"].toBool() && s[u"focus"].toString().endsWith(reaches);
     });
     QCOMPARE(
         program.Scalar(QStringLiteral("SELECT Amount FROM Trans WHERE Sequence = 3")).toLongLong(),
-        -162500LL);
+        E2e::HeldAmount);
 }
 
 void KeyboardTest::arrowKeysStepTheYearBox() {

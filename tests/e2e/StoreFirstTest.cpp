@@ -62,13 +62,8 @@ void StoreFirstTest::storesTheHeldRowFirst() {
     QFETCH(QString, action);
     RunningProgram program(E2e::TheDesktop());
     E2E_START(program, E2e::Household());
-    QVERIFY(program.ClickNode(QStringLiteral("Checking")));
-    E2E_WAIT(program, [](const QJsonObject& s) { return s[u"view"].toInt() == 4; });
     // A stored transaction is changed and left open in its Amount cell.
-    QVERIFY(program.ClickCell(RunningProgram::LineOf(program.State(), 2, "Green Grocer"), 3));
-    program.Keys(QStringLiteral("F2 ctrl+a"));
-    program.Type(QStringLiteral("-16.25"));
-    E2E_WAIT(program, [](const QJsonObject& s) { return s[u"grid"][u"editing"].toBool(); });
+    QVERIFY2(E2e::HoldAmountEdit(program), program.Describe().constData());
     act(program, action);
     // Whatever the action opened is closed unanswered.
     for (int i = 0; i < 3 && program.WaitUntil(
@@ -77,7 +72,7 @@ void StoreFirstTest::storesTheHeldRowFirst() {
         program.Keys(QStringLiteral("Escape"));
     QTRY_COMPARE_WITH_TIMEOUT(
         program.Scalar(QStringLiteral("SELECT Amount FROM Trans WHERE Sequence = 3")).toLongLong(),
-        -162500LL, 5000);
+        E2e::HeldAmount, 5000);
 }
 
 void StoreFirstTest::refusedRowKeepsTheView_data() {
