@@ -151,13 +151,21 @@ void RunningProgram::Keys(const QString& keys) {
 }
 
 void RunningProgram::Type(const QString& text) {
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    // "--" keeps a text such as "-50" from being read as an option.
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+             QStringLiteral("--"), text});
 }
 
 void RunningProgram::ClickAt(const QJsonArray& point) {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-             QString::number(point.at(0).toInt()), QString::number(point.at(1).toInt()),
-             QStringLiteral("click"), QStringLiteral("1")});
+    click(point.at(0).toInt(), point.at(1).toInt(), 1);
+}
+
+// No "--sync" on the move: Debian 12's xdotool then stalls when the pointer is already
+// there. The server takes the move and the click in order either way.
+void RunningProgram::click(int x, int y, int times) {
+    xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+             QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times),
+             QStringLiteral("1")});
 }
 
 bool RunningProgram::ClickNode(const QString& text) {
@@ -179,9 +187,7 @@ bool RunningProgram::ClickCell(int line, int column, bool twice) {
         return false;
     const int x = columns.at(column - 1)[QStringLiteral("at")].toArray().at(0).toInt();
     const int y = lines.at(line)[QStringLiteral("y")].toInt();
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x),
-             QString::number(y), QStringLiteral("click"), QStringLiteral("--repeat"),
-             twice ? QStringLiteral("2") : QStringLiteral("1"), QStringLiteral("1")});
+    click(x, y, twice ? 2 : 1);
     return true;
 }
 

@@ -60,6 +60,7 @@ public:
 
 private:
     bool connectProbe();
+    void click(int x, int y, int times);
     void xdotool(const QStringList& arguments);
 
     const Desktop& mDesktop;
