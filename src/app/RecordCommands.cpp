@@ -17,6 +17,21 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+namespace {
+
+// The grid row that shows one part of a transaction of the register; 0 when none does.
+qint32 rowKeyOfPart(const OVGrid& grid, qint32 sequence, qint32 subSequence) {
+    for (qint32 position = 2; position <= grid.RowCount(); ++position) {
+        const GridRow row = grid.RowAt(position);
+        if (grid.DBArrayValue(row.DataRow, 11).toLong() == sequence &&
+            grid.DBArrayValue(row.DataRow, 12).toLong() == subSequence)
+            return row.Key;
+    }
+    return 0;
+}
+
+} // namespace
+
 void frmController::mnuE_New_Click() {
     Grid->setFocus();
     Grid->MoveToRowKey(Grid->RowAt(1).Key);
@@ -59,9 +74,13 @@ void frmController::mnuE_Split_Click() {
         return;
     if (!Grid->Update())
         return;
-    mGlobals.Database->SplitTransaction(Grid->ColumnValue(11).toLong(),
-                                        Grid->ColumnValue(12).toLong(), amount1, amount2);
-    Grid->Refetch(1);
+    const qint32 sequence = Grid->ColumnValue(11).toLong();
+    const qint32 part = mGlobals.Database->SplitTransaction(
+        sequence, Grid->ColumnValue(12).toLong(), amount1, amount2);
+    Grid->Refetch();
+    // The new part sorts after every earlier part, which can be more than one row down.
+    if (const qint32 key = rowKeyOfPart(*Grid, sequence, part))
+        Grid->MoveToRowKey(key);
 }
 
 void frmController::mnuF_Import_Click() {

@@ -18,6 +18,8 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -62,6 +64,29 @@ QJsonObject dialogOf(QWidget* box) {
     }
     dialog[QStringLiteral("at")] = at;
     return dialog;
+}
+
+// The items of an open drop-down list, each with where it shows.
+QJsonArray itemsOf(const QAbstractItemView* list) {
+    QJsonArray items;
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QRect rect = list->visualRect(index);
+        if (rect.isEmpty() || !list->viewport()->rect().intersects(rect))
+            continue;
+        items.append(QJsonObject{{QStringLiteral("text"), index.data().toString()},
+                                 {QStringLiteral("at"), centre(list->viewport(), rect)}});
+    }
+    return items;
+}
+
+QJsonArray arrowOf(QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    return centre(combo, combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxArrow, combo));
 }
 
 QJsonObject treeOf(QTreeWidget* tree) {
@@ -153,8 +178,11 @@ QByteArray StateProbe::State() const {
         state[QStringLiteral("active")] = active->windowTitle();
     if (QWidget* modal = QApplication::activeModalWidget())
         state[QStringLiteral("modal")] = dialogOf(modal);
-    if (QWidget* popup = QApplication::activePopupWidget())
+    if (QWidget* popup = QApplication::activePopupWidget()) {
         state[QStringLiteral("popup")] = pathOf(popup);
+        if (const auto* list = popup->findChild<QAbstractItemView*>())
+            state[QStringLiteral("popupItems")] = itemsOf(list);
+    }
     // A list has the focus itself, or through the editor of an editable one.
     auto* combo = qobject_cast<QComboBox*>(focus);
     if (combo == nullptr && focus != nullptr)
@@ -176,6 +204,8 @@ QByteArray StateProbe::State() const {
     QJsonObject at{{QStringLiteral("TreeView"), centre(w.TreeView)},
                    {QStringLiteral("cmbPeriod"), centre(w.cmbPeriod)},
                    {QStringLiteral("txtYear"), centre(w.txtYear)}};
+    if (combo != nullptr)
+        at[QStringLiteral("comboArrow")] = arrowOf(combo);
     for (QWidget* arrow : w.upDown->findChildren<QWidget*>())
         if (!arrow->objectName().isEmpty())
             at[QStringLiteral("upDown.") + arrow->objectName()] = centre(arrow);

@@ -1,8 +1,8 @@
 #include "Connection.h"
 #include "clsDatabase.h"
 
-void clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Currency amount1,
-                                   Currency amount2) {
+qint32 clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Currency amount1,
+                                     Currency amount2) {
     // The changed amount and the new part are stored together or not at all.
     Transaction transaction(mConnection);
 
@@ -43,4 +43,5 @@ void clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Currency
 
     if (mRecordset.IsOpen())
         mRecordset.Requery();
+    return part;
 }

@@ -50,8 +50,9 @@ public:
     // Moves one transaction row a month forward (Increment 1) or back (anything else).
     void MoveMonth(qint32 Sequence, qint32 SubSequence, qint32 Increment);
     // Keeps amount1 on a transaction row and adds a copy of it with amount2 as the
-    // transaction's next split part.
-    void SplitTransaction(qint32 Sequence, qint32 SubSequence, Currency amount1, Currency amount2);
+    // transaction's next split part; returns the new part's SubSequence.
+    qint32 SplitTransaction(qint32 Sequence, qint32 SubSequence, Currency amount1,
+                            Currency amount2);
 
     // Checks and completes the grid's current row before it is stored; on refusal names
     // the column and the message to show.

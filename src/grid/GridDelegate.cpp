@@ -1,9 +1,9 @@
 #include "GridDelegate.h"
 
+#include "GridComboBox.h"
 #include "GridModel.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -16,8 +16,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     QWidget* editor = nullptr;
     const int kind = column.DropDownKind();
     if (kind == GridColumn::ComboList || kind == GridColumn::ClosedList) {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(kind == GridColumn::ComboList);
+        auto* combo = new GridComboBox(kind == GridColumn::ComboList, parent);
         for (const GridColumn::ValueItem& item : column.ValueItems())
             combo->addItem(item.display);
         if (column.DropDownRows() > 0)
@@ -26,7 +25,6 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             combo->view()->setMinimumWidth(
                 qRound(column.DropDownWidth() * parent->logicalDpiX() / 1440.0));
         if (combo->lineEdit() != nullptr) {
-            combo->setInsertPolicy(QComboBox::NoInsert);
             // The keys that end a cell edit are typed into the combo box's own line edit.
             combo->lineEdit()->installEventFilter(const_cast<GridDelegate*>(this));
         }
@@ -48,7 +46,7 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
     if (editor != mEditor || mFilled)
         return;
     mFilled = true;
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    if (auto* combo = qobject_cast<GridComboBox*>(editor)) {
         const int column = index.column() + 1;
         const Variant value = mModel.value(mModel.rows().line(index.row()).dataRow, column);
         const int item =
@@ -64,16 +62,12 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 void GridDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {}
 
 int GridDelegate::chosenItem() const {
-    auto* combo = qobject_cast<QComboBox*>(mEditor.data());
-    if (combo == nullptr)
-        return -1;
-    if (!combo->isEditable())
-        return combo->currentIndex();
-    return combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    auto* combo = qobject_cast<GridComboBox*>(mEditor.data());
+    return combo != nullptr ? combo->chosenItem() : -1;
 }
 
 QString GridDelegate::editorText() const {
-    if (auto* combo = qobject_cast<QComboBox*>(mEditor.data()))
+    if (auto* combo = qobject_cast<GridComboBox*>(mEditor.data()))
         return combo->currentText();
     if (auto* line = qobject_cast<QLineEdit*>(mEditor.data()))
         return line->text();
@@ -81,17 +75,8 @@ QString GridDelegate::editorText() const {
 }
 
 void GridDelegate::startWith(const QString& typed) {
-    if (auto* combo = qobject_cast<QComboBox*>(mEditor.data())) {
-        if (combo->isEditable()) {
-            combo->setEditText(typed);
-            return;
-        }
-        for (int item = 0; item < combo->count(); ++item) {
-            if (combo->itemText(item).startsWith(typed, Qt::CaseInsensitive)) {
-                combo->setCurrentIndex(item);
-                return;
-            }
-        }
+    if (auto* combo = qobject_cast<GridComboBox*>(mEditor.data())) {
+        combo->startWith(typed);
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(mEditor.data()))

@@ -72,14 +72,16 @@ private slots:
         QTest::addColumn<QString>("amount1");
         QTest::addColumn<QString>("amount2");
         QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("part"); // the SubSequence of the part added
         QTest::newRow("first split of a transaction never split")
             << QStringList{"7.0|Groceries|-100"} << 0 << "-60"
-            << "-40" << QStringList{"7.0|Groceries|-60", "7.1|Groceries (split #1)|-40"};
+            << "-40" << QStringList{"7.0|Groceries|-60", "7.1|Groceries (split #1)|-40"} << 1;
         QTest::newRow("the same row split again")
             << QStringList{"7.0|Groceries|-60", "7.1|Groceries (split #1)|-40"} << 0 << "-50"
             << "-10"
             << QStringList{"7.0|Groceries|-50", "7.1|Groceries (split #1)|-40",
-                           "7.2|Groceries (split #2)|-10"};
+                           "7.2|Groceries (split #2)|-10"}
+            << 2;
         QTest::newRow("splitting part 1 takes the next free number of the whole transaction")
             << QStringList{"7.0|Groceries|-50", "7.1|Groceries (split #1)|-40",
                            "7.2|Groceries (split #2)|-10"}
@@ -87,16 +89,18 @@ private slots:
             << "-10"
             << QStringList{"7.0|Groceries|-50", "7.1|Groceries (split #1)|-30",
                            "7.2|Groceries (split #2)|-10",
-                           "7.3|Groceries (split #1) (split #3)|-10"};
+                           "7.3|Groceries (split #1) (split #3)|-10"}
+            << 3;
         QTest::newRow("45 characters keep the first 5 of the suffix")
             << QStringList{"7.0|Monthly membership fee, community sports club|25.25"} << 0
             << "12.63"
             << "12.62"
             << QStringList{"7.0|Monthly membership fee, community sports club|12.63",
-                           "7.1|Monthly membership fee, community sports club (spl|12.62"};
+                           "7.1|Monthly membership fee, community sports club (spl|12.62"}
+            << 1;
         QTest::newRow("without a description the suffix stands alone")
             << QStringList{"7.0||100"} << 0 << "70"
-            << "30" << QStringList{"7.0||70", "7.1| (split #1)|30"};
+            << "30" << QStringList{"7.0||70", "7.1| (split #1)|30"} << 1;
     }
     void splitTransaction() {
         QFETCH(QStringList, before);
@@ -104,10 +108,11 @@ private slots:
         QFETCH(QString, amount1);
         QFETCH(QString, amount2);
         QFETCH(QStringList, after);
+        QFETCH(int, part);
         // Another transaction with parts of its own must not count.
         addTrans({"8.0|Rent|-500", "8.5|Rent (split #5)|-20"});
         addTrans(before);
-        mDb->SplitTransaction(7, subSequence, amount(amount1), amount(amount2));
+        QCOMPARE(mDb->SplitTransaction(7, subSequence, amount(amount1), amount(amount2)), part);
         QCOMPARE(transactions(), after + QStringList({"8.0|Rent|-500", "8.5|Rent (split #5)|-20"}));
     }
 

@@ -177,7 +177,7 @@ void RunningProgram::Keys(const QString& keys) {
 }
 
 void RunningProgram::Type(const QString& text) {
-    // "--" so that a text such as "-25" is typed, not read as an option.
+    // "--" keeps a text such as "-50" from being read as an option.
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
              QStringLiteral("--"), text});
 }
@@ -186,13 +186,14 @@ void RunningProgram::ClickAt(const QJsonArray& point) {
     click(point.at(0).toInt(), point.at(1).toInt(), 1);
 }
 
-void RunningProgram::click(int x, int y, int count) {
-    // The pointer comes from beside the point: a window that appeared under a resting
-    // pointer does not take a click without a move first.
+// The pointer comes from beside the point: a window that appeared under a resting pointer
+// does not take a click without a move first. No "--sync": Debian 12's xdotool then stalls
+// when the pointer is already there, and the server takes the moves and clicks in order.
+void RunningProgram::click(int x, int y, int times) {
     xdotool({QStringLiteral("mousemove"), QString::number(x + 3), QString::number(y + 3)});
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x),
-             QString::number(y), QStringLiteral("click"), QStringLiteral("--repeat"),
-             QString::number(count), QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+             QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times),
+             QStringLiteral("1")});
 }
 
 void RunningProgram::ResizeActive(int width, int height) {

@@ -66,6 +66,7 @@ public:
 
 private:
     bool connectProbe();
+    void click(int x, int y, int times);
     void xdotool(const QStringList& arguments);
     void click(int x, int y, int count);
 

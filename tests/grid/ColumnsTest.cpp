@@ -129,6 +129,53 @@ private slots:
         QCOMPARE(f->scalar("SELECT Category FROM Trans WHERE Sequence = 3"), Variant(u"Gifts"));
     }
 
+    // What a drop-down cell stores is the item its editor shows: a list opened or stepped
+    // through starts from the item the typed text names, and a closed list searches on
+    // every character typed.
+    void dropDownStoresWhatIsShown_data() {
+        QTest::addColumn<int>("viewId");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<QString>("stored");
+        const QKeyCombination open(Qt::AltModifier, Qt::Key_Down);
+        QTest::newRow("typed, list opened, Enter")
+            << 4 << "Gr" << QList<QKeyCombination>{open, Qt::Key_Return} << "Groceries";
+        QTest::newRow("typed, next item in the open list")
+            << 4 << "Fo" << QList<QKeyCombination>{open, Qt::Key_Down, Qt::Key_Return}
+            << "Groceries";
+        QTest::newRow("typed, next item with Down")
+            << 4 << "Fo" << QList<QKeyCombination>{Qt::Key_Down} << "Groceries";
+        QTest::newRow("typed in lower case")
+            << 4 << "gr" << QList<QKeyCombination>{} << "Groceries";
+        QTest::newRow("closed list, two letters typed")
+            << 1 << "Cr" << QList<QKeyCombination>{} << "Credit Card";
+    }
+    void dropDownStoresWhatIsShown() {
+        QFETCH(int, viewId);
+        QFETCH(QString, typed);
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(QString, stored);
+        f->bind(viewId);
+        const bool register_ = viewId == 4;
+        const int column = register_ ? 5 : 2;
+        GridColumn& list = f->grid->Column(column);
+        list.SetDropDown(register_ ? GridColumn::ComboList : GridColumn::ClosedList, 5);
+        const QStringList items = register_ ? QStringList{"Food", "Groceries", "Rent", "(none)"}
+                                            : QStringList{"Bank", "Cash", "Credit Card", "Loan"};
+        for (const QString& item : items)
+            list.AddValueItem(Variant(item), item);
+        // Rent, whose category is Rent; Wallet, a Cash account.
+        f->focusCell(register_ ? 2 : 4, column);
+        GridFixture::type(typed);
+        for (const QKeyCombination key : keys)
+            GridFixture::press(key.key(), key.keyboardModifiers());
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        GridFixture::press(Qt::Key_Return);
+        QCOMPARE(f->scalar(register_ ? "SELECT Category FROM Trans WHERE Sequence = 3"
+                                     : "SELECT Type FROM Account WHERE AccountID = 'C'"),
+                 Variant(stored));
+    }
+
     void valueListShowsTheDisplayText() {
         f->bind(1);
         f->grid->Column(2).AddValueItem(Variant(u"Cash"), QStringLiteral("Cash in hand"));
