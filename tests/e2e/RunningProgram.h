@@ -68,7 +68,6 @@ private:
     bool connectProbe();
     void click(int x, int y, int times);
     void xdotool(const QStringList& arguments);
-    void click(int x, int y, int count);
 
     const Desktop& mDesktop;
     QTemporaryDir mFolder;
