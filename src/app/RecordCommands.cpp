@@ -72,7 +72,7 @@ void frmController::mnuE_Split_Click() {
     if (!dialog.Split(Grid->ColumnValue(3).toCurrency(), Grid->ColumnValue(2).toText(), amount1,
                       amount2))
         return;
-    if (!Grid->Update())
+    if (!StoreHeldRow())
         return;
     const qint32 sequence = Grid->ColumnValue(11).toLong();
     const qint32 part = mGlobals.Database->SplitTransaction(
@@ -149,8 +149,9 @@ void frmController::RefreshView() {
     // An import may have given the shown account a new number; its node, rebuilt on the
     // same account, carries that number, and the rows are read under it.
     const qint32 shown = view.View();
-    if (shown >= 4 && shown <= 6)
-        view.SetAccountID(view.GetTreeNodeAccountInfo(1));
+    const QString accountID = view.GetTreeNodeAccountInfo(1);
+    if (shown >= 4 && shown <= 6 && !accountID.isEmpty())
+        view.SetAccountID(accountID);
     view.Refresh();
 }
 

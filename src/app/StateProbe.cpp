@@ -143,7 +143,7 @@ QJsonObject gridOf(OVGrid* grid) {
 
 } // namespace
 
-StateProbe::StateProbe(frmController& window) : QObject(&window), mWindow(window) {}
+StateProbe::StateProbe(frmController& window) : mWindow(window) {}
 
 void StateProbe::ListenIfAsked() {
     const QString name = qEnvironmentVariable("OTW_E2E_PROBE");

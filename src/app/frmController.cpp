@@ -239,7 +239,8 @@ void frmController::createClientControls() {
     TreeView->setHeaderHidden(true);
     TreeView->installEventFilter(this);
     connect(TreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
-        // The grid kept the focus because its row is invalid: the click must not discard it.
+        // A press on the tree stores the held row first (windowInput); should a click still
+        // come while the grid keeps the focus for a refused row, it must not discard it.
         if (Grid->isAncestorOf(QApplication::focusWidget()))
             return;
         guarded([this, node] { TreeView_NodeClick(node); });
@@ -413,7 +414,9 @@ bool frmController::windowInput(QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         // A click on a control that moves the view stores the held row first; a refused
-        // row keeps the click from reaching the control at all.
+        // row keeps the click from reaching the control at all. The release of a press
+        // refused with a message box never comes here: the box blocked it.
+        mSwallowRelease = false;
         if (!movesView(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()))
             return false;
         const bool stored = StoreHeldRow();
@@ -581,9 +584,7 @@ void frmController::txtYear_Change() {
 
 void frmController::Toolbar_ButtonClick(const QString& key) {
     guarded([this, key] {
-        bool cancel = false;
-        Validate(cancel);
-        if (cancel)
+        if (!StoreHeldRow())
             return;
         if (key == u"Back" || key == u"Forward") {
             clsView& view = *mGlobals.View;

@@ -250,13 +250,17 @@ Recordset::Row Recordset::readRow(const Statement& query) const {
 void Recordset::rereadRow(int position) {
     if (mRowQuery.isEmpty())
         return;
-    Statement query(*mConnection, mRowQuery);
-    query.bind(mParams);
-    int parameter = int(mParams.size()) + 1;
-    for (const qint64 rowid : mRows[position].rowids)
-        query.bind(parameter++, rowid == NoRowid ? Variant() : Variant(rowid), FieldType::Long);
-    if (query.step())
-        mRows[position].values = readRow(query).values;
+    try {
+        Statement query(*mConnection, mRowQuery);
+        query.bind(mParams);
+        int parameter = int(mParams.size()) + 1;
+        for (const qint64 rowid : mRows[position].rowids)
+            query.bind(parameter++, rowid == NoRowid ? Variant() : Variant(rowid), FieldType::Long);
+        if (query.step())
+            mRows[position].values = readRow(query).values;
+    } catch (const AppError&) {
+        // The row is stored by now; if it cannot be read back, it shows what was written.
+    }
 }
 
 void Recordset::readStreamRow() {

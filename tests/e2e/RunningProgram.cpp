@@ -132,6 +132,8 @@ QJsonObject RunningProgram::State() {
     mLast = QJsonObject();
     if (mProbe.state() != QLocalSocket::ConnectedState)
         return mLast;
+    // A reply that came too late for an earlier question is not taken for this one.
+    mProbe.readAll();
     mProbe.write("state\n");
     mProbe.flush();
     QByteArray line;

@@ -20,8 +20,8 @@ private:
 
 void StoreFirstTest::addActions(bool refused) {
     QTest::addColumn<QString>("action");
-    for (const char* action : {"year arrow", "month list", "back button", "tree node",
-                               "copy budget", "options", "import", "close"})
+    for (const char* action : {"year arrow", "month list", "back button", "forward key",
+                               "tree node", "copy budget", "options", "import", "close"})
         QTest::newRow(action) << QString::fromLatin1(action);
     if (!refused)
         QTest::newRow("move to next month") << QStringLiteral("move to next month");
@@ -39,6 +39,8 @@ void StoreFirstTest::act(RunningProgram& program, const QString& action) {
                                                         : QStringLiteral("Down Return"));
     } else if (action == u"back button") {
         program.ClickAt(at[QStringLiteral("Back")].toArray());
+    } else if (action == u"forward key") {
+        program.Keys(QStringLiteral("ctrl+Next"));
     } else if (action == u"tree node") {
         program.ClickNode(QStringLiteral("Savings"));
     } else if (action == u"copy budget") {
