@@ -1,6 +1,7 @@
 #include "ImportOfx.h"
 
 #include "AppError.h"
+#include "Characters.h"
 #include "Connection.h"
 #include "OfxReader.h"
 #include "RowInserter.h"
@@ -70,12 +71,12 @@ UntaggedKey untaggedKey(const StatementLine& line) {
 
 QString InvalidDataMessage(const QString& failure, const QString& fileText, const QString& path) {
     QString message = QStringLiteral("Invalid data was found while importing:\n") + failure + u'\n';
-    const QString shown = StatementText::LeftCharacters(fileText, ShownCharacters);
+    const QString shown = Characters::Left(fileText, ShownCharacters);
     message += shown;
     if (shown.size() < fileText.size())
         message += QStringLiteral("\n[The first %1 of the file's %2 characters are shown.]")
-                       .arg(shown.size())
-                       .arg(fileText.size());
+                       .arg(Characters::Count(shown))
+                       .arg(Characters::Count(fileText));
     return AboutFile(message, path);
 }
 

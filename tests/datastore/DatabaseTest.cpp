@@ -228,10 +228,14 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
         QTest::newRow("shorter text is trimmed") << "  Rent  " << 50 << "Rent";
         QTest::newRow("length zero") << "Rent" << 0 << "";
         QTest::newRow("cut inside a word") << "Supermarket" << 5 << "Super";
-        QTest::newRow("cut inside an emoji keeps whole characters")
-            << QString::fromUtf8("Cafe\U0001F600") << 5 << "Cafe";
-        QTest::newRow("cut right after an emoji keeps it")
-            << QString::fromUtf8("Cafe\U0001F600!") << 6 << QString::fromUtf8("Cafe\U0001F600");
+        // An emoji is one character, though two UTF-16 units.
+        QTest::newRow("emoji as the last character kept is kept whole")
+            << QString::fromUtf8("Cafe\U0001F600!") << 5 << QString::fromUtf8("Cafe\U0001F600");
+        QTest::newRow("emoji after the last character kept is dropped whole")
+            << QString::fromUtf8("Caf\U0001F600") << 3 << "Caf";
+        QTest::newRow("emoji counted one each")
+            << QString::fromUtf8("  \U0001F600\U0001F389\U0001F4B0") << 2
+            << QString::fromUtf8("\U0001F600\U0001F389");
     }
     void truncateString() {
         QFETCH(QString, text);
