@@ -3,6 +3,7 @@
 #include "clsDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 class DatabaseTest : public QObject {
     Q_OBJECT
@@ -317,7 +318,34 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
         QVERIFY(next.RowExists("Account", "AccountID = '5'"));
     }
 
-    // The lock is the open file's, so a lock file that a crashed copy left locks nothing.
+    // The lock is the file's, not its name's: another folder whose database is a link to
+    // this one is refused too.
+    void linkedDatabaseFileIsRefused_data() {
+        QTest::addColumn<bool>("symbolic");
+        QTest::newRow("symbolic link") << true;
+        QTest::newRow("hard link") << false;
+    }
+    void linkedDatabaseFileIsRefused() {
+        QFETCH(bool, symbolic);
+        ProgramFolder other;
+        const QByteArray target = QFile::encodeName(mFolder->databasePath());
+        const QByteArray link = QFile::encodeName(other.databasePath());
+        QCOMPARE(symbolic ? ::symlink(target.constData(), link.constData())
+                          : ::link(target.constData(), link.constData()),
+                 0);
+        try {
+            clsDatabase second(other.path(), mView);
+            QFAIL("opened a file in use through a link");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().contains("is in use by another copy"),
+                     qPrintable(error.message()));
+        }
+        mDb.reset();
+        clsDatabase next(other.path(), mView);
+        QVERIFY(next.RowExists("Account", "AccountID = '2'"));
+    }
+
+    // A lock file beside the database, as earlier versions kept one, locks nothing.
     void lockFileLeftBehindLocksNothing() {
         mDb.reset();
         QFile left(mFolder->databasePath() + ".lock");
