@@ -178,6 +178,9 @@ QByteArray StateProbe::State() const {
         state[QStringLiteral("active")] = active->windowTitle();
     if (QWidget* modal = QApplication::activeModalWidget())
         state[QStringLiteral("modal")] = dialogOf(modal);
+    // A window that has not loaded (or failed to) shows nothing else yet.
+    if (!w.Globals().Database)
+        return QJsonDocument(state).toJson(QJsonDocument::Compact);
     if (QWidget* popup = QApplication::activePopupWidget()) {
         state[QStringLiteral("popup")] = pathOf(popup);
         if (const auto* list = popup->findChild<QAbstractItemView*>())

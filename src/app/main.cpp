@@ -11,10 +11,11 @@ int main(int argc, char** argv) {
     QtUiServices ui;
     frmController window(QApplication::applicationDirPath(), ui);
     ui.SetOwner(&window);
-    if (!window.Load())
-        return 1;
+    // Listening already while the window loads, the probe also sees a message that ends it.
     StateProbe probe(window);
     probe.ListenIfAsked();
+    if (!window.Load())
+        return 1;
     window.show();
     return app.exec();
 }

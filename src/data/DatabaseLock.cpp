@@ -10,14 +10,17 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+// A whole-file lock (flock) is apart from the engine's byte-range locks on the same file, so
+// the two never meet. Closing a descriptor of the file drops the engine's locks of this
+// process, though: the handle is closed only after the connection, or when another copy
+// holds the file, before this one has begun a transaction.
 DatabaseLock::DatabaseLock(const QString& databasePath) {
-    const QString lockPath = LockPath(databasePath);
-    // Not inherited by started programs, which would keep the lock after this one ends.
-    mHandle = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Read-only is enough to lock; not inherited by started programs, which would keep the
+    // lock after this one ends.
+    mHandle = ::open(QFile::encodeName(databasePath).constData(), O_RDONLY | O_CLOEXEC);
     if (mHandle < 0)
-        throw AppError(QStringLiteral("The lock file '%1' of the database cannot be opened: %2")
-                           .arg(lockPath, QString::fromLocal8Bit(std::strerror(errno))));
-    // A lock of the open file, not the file's existence: a file left behind locks nothing.
+        throw AppError(QStringLiteral("The database file '%1' cannot be locked: %2")
+                           .arg(databasePath, QString::fromLocal8Bit(std::strerror(errno))));
     if (::flock(mHandle, LOCK_EX | LOCK_NB) == 0)
         return;
     const int error = errno;
@@ -26,15 +29,11 @@ DatabaseLock::DatabaseLock(const QString& databasePath) {
     if (error == EWOULDBLOCK)
         throw AppError(QStringLiteral("The database ") + QDir::toNativeSeparators(databasePath) +
                        QStringLiteral(" is in use by another copy of Orvane Tillwright."));
-    throw AppError(QStringLiteral("The lock file '%1' of the database cannot be locked: %2")
-                       .arg(lockPath, QString::fromLocal8Bit(std::strerror(error))));
+    throw AppError(QStringLiteral("The database file '%1' cannot be locked: %2")
+                       .arg(databasePath, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 DatabaseLock::~DatabaseLock() {
     if (mHandle >= 0)
         ::close(mHandle);
-}
-
-QString DatabaseLock::LockPath(const QString& databasePath) {
-    return databasePath + QStringLiteral(".lock");
 }

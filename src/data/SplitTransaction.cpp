@@ -1,3 +1,4 @@
+#include "Characters.h"
 #include "Connection.h"
 #include "clsDatabase.h"
 
@@ -35,7 +36,7 @@ qint32 clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Curren
     added.SetValue(QStringLiteral("SubSequence"), part);
     const QString description = added.Value(QStringLiteral("Description")).toText() +
                                 QStringLiteral(" (split #") + QString::number(part) + u')';
-    added.SetValue(QStringLiteral("Description"), description.left(50));
+    added.SetValue(QStringLiteral("Description"), Characters::Left(description, 50));
     added.Update();
     added.Close();
     original.Close();

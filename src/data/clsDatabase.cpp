@@ -1,6 +1,7 @@
 #include "clsDatabase.h"
 
 #include "AppError.h"
+#include "Characters.h"
 #include "SchemaUpgrade.h"
 
 #include <QDir>
@@ -54,12 +55,7 @@ QString clsDatabase::TruncateString(const QString& Text, int length) {
     qsizetype start = 0;
     while (start < Text.size() && Text.at(start) == u' ')
         ++start;
-    const qsizetype rest = Text.size() - start;
-    qsizetype take = qMin<qsizetype>(qMax(0, length), rest);
-    // One character fewer rather than half of one.
-    if (take > 0 && take < rest && Text.at(start + take - 1).isHighSurrogate())
-        --take;
-    QString cut = Text.mid(start, take);
+    QString cut = Characters::Left(Text.mid(start), length);
     qsizetype end = cut.size();
     while (end > 0 && cut.at(end - 1) == u' ')
         --end;

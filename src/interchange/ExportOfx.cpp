@@ -11,6 +11,7 @@
 #include "modCommon.h"
 
 #include <QSaveFile>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -112,8 +113,26 @@ struct Columns {
     int checkID, amount, fitid, postDate, description, payeeName;
 };
 
+// The FITIDs that more than one row of the account holds, as a reader sees them (blanks at
+// either end dropped): all rows of one QIF import share one, and an importer that skips
+// known ids would keep only the first of them.
+QSet<QString> sharedFitids(clsDatabase& database, const QString& accountID) {
+    Recordset rs;
+    database.Fill(
+        rs,
+        QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ?1 AND trim(FITID, ' ') "
+                       "IN (SELECT trim(FITID, ' ') FROM Trans WHERE AccountID = ?1 AND "
+                       "trim(FITID, ' ') <> '' GROUP BY 1 HAVING COUNT(*) > 1)"),
+        true, {accountID});
+    QSet<QString> shared;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        shared.insert(rs.Value(0).toText());
+    rs.Close();
+    return shared;
+}
+
 void appendBlock(QByteArray& bytes, const Recordset& rs, const Columns& columns, qint32 position,
-                 const QByteArray& zoneSuffix) {
+                 const QByteArray& zoneSuffix, const QSet<QString>& sharedFitids) {
     const Variant checkID = rs.Value(columns.checkID);
     const Currency amount = rs.Value(columns.amount).toCurrency();
     const Variant fitid = rs.Value(columns.fitid);
@@ -133,7 +152,7 @@ void appendBlock(QByteArray& bytes, const Recordset& rs, const Columns& columns,
     bytes += "<TRNAMT>";
     bytes += amount.toPlainText().toLatin1();
     bytes += "<FITID>";
-    if (fitid.isEmpty()) {
+    if (fitid.isEmpty() || sharedFitids.contains(fitid.toText())) {
         bytes += "OVTW";
         bytes += QByteArray::number(position);
     } else {
@@ -154,6 +173,7 @@ void appendBlock(QByteArray& bytes, const Recordset& rs, const Columns& columns,
 // statement of a large account is held once, not as text and again as bytes.
 QByteArray statement(const ExportContext& context) {
     const QString accountID = context.view.AccountID();
+    const QSet<QString> shared = sharedFitids(context.database, accountID);
     Recordset rs;
     context.database.Fill(rs,
                           QStringLiteral("select * from Trans where AccountID = '") +
@@ -182,7 +202,7 @@ QByteArray statement(const ExportContext& context) {
         latest = qMax(latest, postDate);
         balance = balance + rs.Value(columns.amount).toCurrency();
         ++counter;
-        appendBlock(blocks, rs, columns, counter, zoneBytes);
+        appendBlock(blocks, rs, columns, counter, zoneBytes, shared);
     }
     rs.Close();
 

@@ -1,6 +1,7 @@
 #include "ImportOfx.h"
 
 #include "AppError.h"
+#include "Characters.h"
 #include "Connection.h"
 #include "OfxReader.h"
 #include "RowInserter.h"
@@ -21,16 +22,61 @@ const QString None = QStringLiteral("(none)");
 // A message box shows this much of the file; the rest would not fit on the screen.
 constexpr qsizetype ShownCharacters = 1000;
 
+// How a line without a FITID is matched with a row without one: the date as stored text,
+// the amount in units and the description.
+struct UntaggedKey {
+    QString date;
+    qint64 amount = 0;
+    QString description;
+
+    bool operator==(const UntaggedKey&) const = default;
+};
+
+size_t qHash(const UntaggedKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.date, key.amount, key.description);
+}
+
+// What the account holds before this import: its FITIDs, and its rows without one.
+struct HeldRows {
+    QSet<QString> fitids;
+    QSet<UntaggedKey> untagged;
+};
+
+HeldRows heldRows(Connection& connection, const QString& accountID) {
+    HeldRows held;
+    Statement tagged(connection, QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ? "
+                                                "AND FITID IS NOT NULL AND FITID <> ''"));
+    tagged.bind({accountID});
+    while (tagged.step())
+        held.fitids.insert(tagged.value(0, FieldType::Text).toText());
+    // Only values that equal what an import stores: a date as text, an amount in units.
+    Statement untagged(connection,
+                       QStringLiteral("SELECT substr(PostDate, 1, 10), Amount, Description FROM "
+                                      "Trans WHERE AccountID = ? AND (FITID IS NULL OR FITID = "
+                                      "'') AND typeof(PostDate) = 'text' AND typeof(Amount) = "
+                                      "'integer' AND typeof(Description) = 'text'"));
+    untagged.bind({accountID});
+    while (untagged.step())
+        held.untagged.insert({untagged.value(0, FieldType::Text).toText(),
+                              untagged.value(1, FieldType::Unknown).toInt64(),
+                              untagged.value(2, FieldType::Text).toText()});
+    return held;
+}
+
+UntaggedKey untaggedKey(const StatementLine& line) {
+    return {line.postDate.toString(Qt::ISODate), line.amount.units(), line.description};
+}
+
 } // namespace
 
 QString InvalidDataMessage(const QString& failure, const QString& fileText, const QString& path) {
     QString message = QStringLiteral("Invalid data was found while importing:\n") + failure + u'\n';
-    const QString shown = StatementText::LeftCharacters(fileText, ShownCharacters);
+    const QString shown = Characters::Left(fileText, ShownCharacters);
     message += shown;
     if (shown.size() < fileText.size())
         message += QStringLiteral("\n[The first %1 of the file's %2 characters are shown.]")
-                       .arg(shown.size())
-                       .arg(fileText.size());
+                       .arg(Characters::Count(shown))
+                       .arg(Characters::Count(fileText));
     return AboutFile(message, path);
 }
 
@@ -52,21 +98,13 @@ void ImportOfx(const QString& path, ImportContext& context) {
     if (!context.resolveAccount(accountID))
         return;
 
-    // The FITIDs the account holds, and those this import stores: a repeated one is skipped.
-    QSet<QString> fitids;
-    {
-        Statement held(database.connection(),
-                       QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ? AND FITID "
-                                      "IS NOT NULL"));
-        held.bind({accountID});
-        while (held.step())
-            fitids.insert(held.value(0, FieldType::Text).toText());
-    }
-    fitids.reserve(fitids.size() + statement.lines.size());
     QString failure;
     {
-        // One transaction for speed; what was stored before a failure is committed.
+        // One transaction for speed; what was stored before a failure is committed. The rows
+        // held are read inside it, so another writer cannot add any in between.
         Transaction transaction(database.connection());
+        HeldRows held = heldRows(database.connection(), accountID);
+        held.fitids.reserve(held.fitids.size() + statement.lines.size());
         QSet<qint64> monthsWithBudgetRow;
         try {
             RowInserter trans(database.connection(), QStringLiteral("Trans"),
@@ -79,14 +117,16 @@ void ImportOfx(const QString& path, ImportContext& context) {
             // Only this import adds transactions meanwhile: each takes the next number.
             qint64 nextSequence = database.GetNextSequence();
             for (const StatementLine& line : statement.lines) {
-                // A line without an id is never taken for one already present: rows typed
-                // into the register hold the empty id too, and would hide it.
-                if (!line.fitid.isEmpty() && fitids.contains(line.fitid))
+                if (!line.fitid.isEmpty() && held.fitids.contains(line.fitid))
                     continue;
                 if (!line.error.isEmpty()) {
                     failure = line.error;
                     break;
                 }
+                // A line without an id is the row typed before the statement came, or one an
+                // earlier import of this file stored; two alike in one file are two.
+                if (line.fitid.isEmpty() && held.untagged.contains(untaggedKey(line)))
+                    continue;
                 const qint64 month = qint64(line.year) * 100 + line.period;
                 if (!monthsWithBudgetRow.contains(month)) {
                     monthsWithBudgetRow.insert(month);
@@ -96,7 +136,8 @@ void ImportOfx(const QString& path, ImportContext& context) {
                               line.postDate, line.amount, line.description, line.memo, None,
                               Variant(nextSequence).toLong()});
                 ++nextSequence;
-                fitids.insert(line.fitid);
+                if (!line.fitid.isEmpty())
+                    held.fitids.insert(line.fitid);
             }
         } catch (const AppError& error) {
             // A full disk makes the engine give up the whole transaction: nothing is stored

@@ -1,6 +1,7 @@
 #include "ImportQif.h"
 
 #include "AppError.h"
+#include "Characters.h"
 #include "Connection.h"
 #include "Currency.h"
 #include "QifReader.h"
@@ -8,7 +9,6 @@
 #include "RowInserter.h"
 #include "Schema.h"
 #include "Statement.h"
-#include "StatementText.h"
 #include "UiServices.h"
 #include "Variant.h"
 #include "ViewState.h"
@@ -34,7 +34,7 @@ constexpr qsizetype ShownLines = 30;
 constexpr qsizetype ShownLineLength = 200;
 
 QString shownLine(const QString& line) {
-    const QString shown = StatementText::LeftCharacters(line, ShownLineLength);
+    const QString shown = Characters::Left(line, ShownLineLength);
     return shown.size() < line.size() ? shown + QStringLiteral("...") : shown;
 }
 

@@ -1,5 +1,6 @@
 #include "OfxReader.h"
 
+#include "Characters.h"
 #include "StatementText.h"
 
 #include <array>
@@ -130,7 +131,7 @@ StatementLine readLine(QStringView content, int number, const QLocale& locale) {
     line.description = value[Name];
     if (line.description.isEmpty())
         line.description = QStringLiteral("(blank)");
-    line.memo = StatementText::LeftCharacters(value[Memo], MemoLength);
+    line.memo = Characters::Left(value[Memo], MemoLength);
     return line;
 }
 

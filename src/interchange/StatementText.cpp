@@ -101,14 +101,6 @@ QString Decode(const QByteArray& bytes) {
     return text.remove(QChar(u'\0'));
 }
 
-QString LeftCharacters(const QString& text, qsizetype count) {
-    if (text.size() <= count)
-        return text;
-    if (count > 0 && text.at(count - 1).isHighSurrogate())
-        --count;
-    return text.left(count);
-}
-
 QString DecodeEntities(const QString& text) {
     qsizetype amp = text.indexOf(u'&');
     if (amp < 0)

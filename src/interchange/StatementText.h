@@ -20,9 +20,6 @@ QByteArray ReadFile(const QString& path);
 QString Decode(const QByteArray& bytes);
 QString DecodeWindows1252(QByteArrayView bytes);
 
-// The first count characters of a text; one fewer rather than half of a surrogate pair.
-QString LeftCharacters(const QString& text, qsizetype count);
-
 // &amp; &lt; &gt; &quot; &apos; and numeric entities (&#233; &#xE9;) replaced by their
 // characters; anything else, a bare "&" included, stays as written.
 QString DecodeEntities(const QString& text);

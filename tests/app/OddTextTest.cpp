@@ -242,7 +242,11 @@ private slots:
         QVERIFY(row > 0);
         QCOMPARE(f->cellText(row, 2), text);
         QCOMPARE(f->cellText(row, 4), text);
-        QCOMPARE(f->cellText(row, 6), text.left(50));
+        // The memo keeps its first 50 characters, an emoji counting as one.
+        const QList<uint> characters = text.toUcs4();
+        QCOMPARE(f->cellText(row, 6),
+                 QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                                   qMin<qsizetype>(characters.size(), 50)));
         // Checking's own transactions came along with its new number.
         QVERIFY(f->positionOf(2, QStringLiteral("Grocer")) > 0);
         QCOMPARE(schema(), mSchema);

@@ -3,6 +3,7 @@
 #include "clsDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 class DatabaseTest : public QObject {
     Q_OBJECT
@@ -228,10 +229,14 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
         QTest::newRow("shorter text is trimmed") << "  Rent  " << 50 << "Rent";
         QTest::newRow("length zero") << "Rent" << 0 << "";
         QTest::newRow("cut inside a word") << "Supermarket" << 5 << "Super";
-        QTest::newRow("cut inside an emoji keeps whole characters")
-            << QString::fromUtf8("Cafe\U0001F600") << 5 << "Cafe";
-        QTest::newRow("cut right after an emoji keeps it")
-            << QString::fromUtf8("Cafe\U0001F600!") << 6 << QString::fromUtf8("Cafe\U0001F600");
+        // An emoji is one character, though two UTF-16 units.
+        QTest::newRow("emoji as the last character kept is kept whole")
+            << QString::fromUtf8("Cafe\U0001F600!") << 5 << QString::fromUtf8("Cafe\U0001F600");
+        QTest::newRow("emoji after the last character kept is dropped whole")
+            << QString::fromUtf8("Caf\U0001F600") << 3 << "Caf";
+        QTest::newRow("emoji counted one each")
+            << QString::fromUtf8("  \U0001F600\U0001F389\U0001F4B0") << 2
+            << QString::fromUtf8("\U0001F600\U0001F389");
     }
     void truncateString() {
         QFETCH(QString, text);
@@ -313,7 +318,34 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
         QVERIFY(next.RowExists("Account", "AccountID = '5'"));
     }
 
-    // The lock is the open file's, so a lock file that a crashed copy left locks nothing.
+    // The lock is the file's, not its name's: another folder whose database is a link to
+    // this one is refused too.
+    void linkedDatabaseFileIsRefused_data() {
+        QTest::addColumn<bool>("symbolic");
+        QTest::newRow("symbolic link") << true;
+        QTest::newRow("hard link") << false;
+    }
+    void linkedDatabaseFileIsRefused() {
+        QFETCH(bool, symbolic);
+        ProgramFolder other;
+        const QByteArray target = QFile::encodeName(mFolder->databasePath());
+        const QByteArray link = QFile::encodeName(other.databasePath());
+        QCOMPARE(symbolic ? ::symlink(target.constData(), link.constData())
+                          : ::link(target.constData(), link.constData()),
+                 0);
+        try {
+            clsDatabase second(other.path(), mView);
+            QFAIL("opened a file in use through a link");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().contains("is in use by another copy"),
+                     qPrintable(error.message()));
+        }
+        mDb.reset();
+        clsDatabase next(other.path(), mView);
+        QVERIFY(next.RowExists("Account", "AccountID = '2'"));
+    }
+
+    // A lock file beside the database, as earlier versions kept one, locks nothing.
     void lockFileLeftBehindLocksNothing() {
         mDb.reset();
         QFile left(mFolder->databasePath() + ".lock");

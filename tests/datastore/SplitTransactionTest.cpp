@@ -98,6 +98,12 @@ private slots:
             << QStringList{"7.0|Monthly membership fee, community sports club|12.63",
                            "7.1|Monthly membership fee, community sports club (spl|12.62"}
             << 1;
+        // Counted in characters: the UTF-16 units would cut the 25th emoji in half.
+        const QString emoji = QString::fromUtf8("\U0001F600").repeated(30);
+        QTest::newRow("emoji count one character each")
+            << QStringList{"7.0|a" + emoji + "|100"} << 0 << "70"
+            << "30" << QStringList{"7.0|a" + emoji + "|70", "7.1|a" + emoji + " (split #1)|30"}
+            << 1;
         QTest::newRow("without a description the suffix stands alone")
             << QStringList{"7.0||100"} << 0 << "70"
             << "30" << QStringList{"7.0||70", "7.1| (split #1)|30"} << 1;

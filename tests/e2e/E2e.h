@@ -35,6 +35,27 @@ inline bool HoldAmountEdit(RunningProgram& program) {
     });
 }
 
+// Splits the register line through Edit > Split Transaction, giving the new part the
+// amount; false when the dialog did not come or did not close.
+inline bool Split(RunningProgram& program, int line, const QString& amount) {
+    if (!program.ClickCell(line, 2) || !program.WaitUntil([line](const QJsonObject& s) {
+            return s[QStringLiteral("focusInGrid")].toBool() &&
+                   s[QStringLiteral("grid")][QStringLiteral("position")].toInt() == line + 1;
+        }))
+        return false;
+    program.Keys(QStringLiteral("ctrl+s"));
+    if (!program.WaitUntil([](const QJsonObject& s) {
+            return s[QStringLiteral("active")].toString() == u"Split Transaction" &&
+                   s[QStringLiteral("focus")].toString().endsWith(u"/txtNew");
+        }))
+        return false;
+    // The proposed second amount is selected: typing replaces it.
+    program.Type(amount);
+    program.Keys(QStringLiteral("Return"));
+    return program.WaitUntil(
+        [](const QJsonObject& s) { return !s.contains(QStringLiteral("modal")); });
+}
+
 } // namespace E2e
 
 // Starts the program of a case or fails the case.

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QThread>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,11 +38,8 @@ int RunningProgram::Period() {
 
 bool RunningProgram::Start(const QString& sql) {
     const QDir folder(mFolder.path());
-    folder.mkpath(QStringLiteral("db"));
-    const QString program = folder.filePath(QStringLiteral("tillwright"));
     const QString database = folder.filePath(QStringLiteral("db/otw.mdb"));
-    if (!QFile::copy(QStringLiteral(OTW_PROGRAM), program) ||
-        QProcess::execute(QStringLiteral(OTW_MAKEDB), {database}) != 0) {
+    if (!makeFolder() || QProcess::execute(QStringLiteral(OTW_MAKEDB), {database}) != 0) {
         mError = QStringLiteral("cannot make the program folder");
         return false;
     }
@@ -57,35 +55,8 @@ bool RunningProgram::Start(const QString& sql) {
         mError = QStringLiteral("the fixture failed: ") + QString::fromUtf8(message);
     sqlite3_free(message);
     sqlite3_close(db);
-    if (!filled)
+    if (!filled || !launch())
         return false;
-
-    // The desktop's handler of addresses and files records what it was asked to open.
-    folder.mkpath(QStringLiteral("bin"));
-    QFile opener(folder.filePath(QStringLiteral("bin/xdg-open")));
-    if (!opener.open(QIODevice::WriteOnly) ||
-        opener.write("#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/../opened\"\n") < 0 ||
-        !opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner)) {
-        mError = QStringLiteral("cannot make the desktop's opener");
-        return false;
-    }
-    opener.close();
-
-    QProcessEnvironment environment = mDesktop.Environment();
-    environment.insert(QStringLiteral("PATH"), folder.filePath(QStringLiteral("bin")) + u':' +
-                                                   environment.value(QStringLiteral("PATH")));
-    environment.insert(QStringLiteral("OTW_E2E_PROBE"), folder.filePath(QStringLiteral("probe")));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    environment.remove(QStringLiteral("LC_ALL"));
-    mProgram.setProcessEnvironment(environment);
-    mProgram.setWorkingDirectory(folder.path());
-    mProgram.setProcessChannelMode(QProcess::ForwardedChannels);
-    Desktop::Tie(mProgram);
-    mProgram.start(program, {});
-    if (!mProgram.waitForStarted(5000) || !connectProbe()) {
-        mError = QStringLiteral("the program did not start");
-        return false;
-    }
     if (!WaitUntil([](const QJsonObject& s) {
             return s.value(QStringLiteral("active")).toString().endsWith(u" - Orvane Tillwright");
         })) {
@@ -103,6 +74,59 @@ bool RunningProgram::Start(const QString& sql) {
             return still;
         })) {
         mError = QStringLiteral("the window did not come to rest");
+        return false;
+    }
+    return true;
+}
+
+bool RunningProgram::StartLinked(const RunningProgram& other, bool symbolic) {
+    const QByteArray target =
+        QFile::encodeName(QDir(other.Folder()).filePath(QStringLiteral("db/otw.mdb")));
+    const QByteArray link =
+        QFile::encodeName(QDir(mFolder.path()).filePath(QStringLiteral("db/otw.mdb")));
+    if (!makeFolder() || (symbolic ? ::symlink(target.constData(), link.constData())
+                                   : ::link(target.constData(), link.constData())) != 0) {
+        mError = QStringLiteral("cannot make the linked program folder");
+        return false;
+    }
+    return launch();
+}
+
+bool RunningProgram::WaitForExit(int& exitCode) {
+    if (!mProgram.waitForFinished(5000))
+        return false;
+    exitCode = mProgram.exitCode();
+    return true;
+}
+
+bool RunningProgram::makeFolder() {
+    const QDir folder(mFolder.path());
+    folder.mkpath(QStringLiteral("db"));
+    if (!QFile::copy(QStringLiteral(OTW_PROGRAM), folder.filePath(QStringLiteral("tillwright"))))
+        return false;
+    // The desktop's handler of addresses and files records what it was asked to open.
+    folder.mkpath(QStringLiteral("bin"));
+    QFile opener(folder.filePath(QStringLiteral("bin/xdg-open")));
+    return opener.open(QIODevice::WriteOnly) &&
+           opener.write("#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/../opened\"\n") >= 0 &&
+           opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+}
+
+bool RunningProgram::launch() {
+    const QDir folder(mFolder.path());
+    QProcessEnvironment environment = mDesktop.Environment();
+    environment.insert(QStringLiteral("PATH"), folder.filePath(QStringLiteral("bin")) + u':' +
+                                                   environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("OTW_E2E_PROBE"), folder.filePath(QStringLiteral("probe")));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    mProgram.setProcessEnvironment(environment);
+    mProgram.setWorkingDirectory(folder.path());
+    mProgram.setProcessChannelMode(QProcess::ForwardedChannels);
+    Desktop::Tie(mProgram);
+    mProgram.start(folder.filePath(QStringLiteral("tillwright")), {});
+    if (!mProgram.waitForStarted(5000) || !connectProbe()) {
+        mError = QStringLiteral("the program did not start");
         return false;
     }
     return true;

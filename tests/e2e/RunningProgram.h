@@ -23,6 +23,11 @@ public:
     // Makes the folder and the database, runs the SQL on it (%YEAR% and %PERIOD% stand for
     // this month), starts the program and waits until its window has the focus.
     bool Start(const QString& sql);
+    // Starts the program in a folder of its own whose database is a link (symbolic or
+    // hard) to the other program's, and connects to its probe; waits for no window.
+    bool StartLinked(const RunningProgram& other, bool symbolic);
+    // Waits until the program has ended by itself; false when it still runs.
+    bool WaitForExit(int& exitCode);
     // Ends the program by its process id.
     void Stop();
     QString Error() const { return mError; }
@@ -65,6 +70,9 @@ public:
     static int Period();
 
 private:
+    // The program folder with the program and the desktop's opener, without a database.
+    bool makeFolder();
+    bool launch();
     bool connectProbe();
     void click(int x, int y, int times);
     void xdotool(const QStringList& arguments);

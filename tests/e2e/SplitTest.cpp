@@ -8,11 +8,6 @@ class SplitTest : public QObject {
 private slots:
     void cursorLandsOnTheNewPart_data();
     void cursorLandsOnTheNewPart();
-
-private:
-    // Splits the register line, giving the new part the amount; false when the dialog did
-    // not come or did not close.
-    static bool split(RunningProgram& program, int line, const QString& amount);
 };
 
 void SplitTest::cursorLandsOnTheNewPart_data() {
@@ -22,25 +17,6 @@ void SplitTest::cursorLandsOnTheNewPart_data() {
                                            << "Green Grocer (split #2)";
     QTest::newRow("its first part") << "Green Grocer (split #1)"
                                     << "Green Grocer (split #1) (split #2)";
-}
-
-bool SplitTest::split(RunningProgram& program, int line, const QString& amount) {
-    if (!program.ClickCell(line, 2) || !program.WaitUntil([line](const QJsonObject& s) {
-            return s[QStringLiteral("focusInGrid")].toBool() &&
-                   s[QStringLiteral("grid")][QStringLiteral("position")].toInt() == line + 1;
-        }))
-        return false;
-    program.Keys(QStringLiteral("ctrl+s"));
-    if (!program.WaitUntil([](const QJsonObject& s) {
-            return s[QStringLiteral("active")].toString() == u"Split Transaction" &&
-                   s[QStringLiteral("focus")].toString().endsWith(u"/txtNew");
-        }))
-        return false;
-    // The proposed second amount is selected: typing replaces it.
-    program.Type(amount);
-    program.Keys(QStringLiteral("Return"));
-    return program.WaitUntil(
-        [](const QJsonObject& s) { return !s.contains(QStringLiteral("modal")); });
 }
 
 // The cursor ends on the part the split added, also when earlier parts sort between it and
@@ -61,17 +37,18 @@ void SplitTest::cursorLandsOnTheNewPart() {
         return QStringList{RunningProgram::Cell(state, line, 2),
                            RunningProgram::Cell(state, line, 3)};
     };
-    QVERIFY2(split(program,
+    QVERIFY2(
+        E2e::Split(program,
                    RunningProgram::LineOf(program.LastState(), 2, QStringLiteral("Green Grocer")),
                    QStringLiteral("-50")),
-             program.Describe().constData());
+        program.Describe().constData());
     E2E_WAIT(program, [](const QJsonObject& s) {
         return RunningProgram::LineOf(s, 2, QStringLiteral("Green Grocer (split #1)")) > 0;
     });
     QCOMPARE(currentLine(), QStringList({"Green Grocer (split #1)", "-50.00"}));
 
-    QVERIFY2(split(program, RunningProgram::LineOf(program.LastState(), 2, second),
-                   QStringLiteral("-20")),
+    QVERIFY2(E2e::Split(program, RunningProgram::LineOf(program.LastState(), 2, second),
+                        QStringLiteral("-20")),
              program.Describe().constData());
     E2E_WAIT(program, [&](const QJsonObject& s) { return RunningProgram::LineOf(s, 2, part) > 0; });
     QCOMPARE(currentLine(), QStringList({part, "-20.00"}));

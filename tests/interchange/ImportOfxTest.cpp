@@ -97,15 +97,50 @@ private slots:
         QCOMPARE(f->transactionSum(QStringLiteral("12345")), Currency::fromWhole(11));
     }
 
-    // Lines without an id are all stored: a typed row, whose id is empty, must not hide them.
-    void missingFitidIsNeverADuplicate() {
+    // Alike lines without an id in one file are two transactions; the file imported again
+    // adds neither.
+    void linesWithoutFitidAreStoredOnceAcrossImports() {
         const QByteArray noFitid = QByteArrayLiteral(
             "<STMTTRN>\r\n<DTPOSTED>20060305\r\n<TRNAMT>5\r\n<NAME>No id\r\n</STMTTRN>\r\n");
         importStatement(noFitid + noFitid);
         QCOMPARE(f->transactionCount(QStringLiteral("12345")), 2);
         QCOMPARE(f->transactions(QStringLiteral("12345")).first().fitid, QString());
         importStatement(noFitid);
-        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 3);
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 2);
+        QCOMPARE(f->messageTexts(), QStringList());
+    }
+
+    void lineWithoutFitidMatchesAHeldRowWithoutOne_data() {
+        QTest::addColumn<QString>("heldRow"); // FITID, PostDate, Amount, Description
+        QTest::addColumn<int>("stored");
+        QTest::newRow("typed row, null id") << "NULL, '2006-03-05', 50000, 'No id'" << 0;
+        QTest::newRow("empty id") << "'', '2006-03-05', 50000, 'No id'" << 0;
+        QTest::newRow("typed with a time of day")
+            << "NULL, '2006-03-05 09:30:00', 50000, 'No id'" << 0;
+        QTest::newRow("other day") << "NULL, '2006-03-06', 50000, 'No id'" << 1;
+        QTest::newRow("other amount") << "NULL, '2006-03-05', 50001, 'No id'" << 1;
+        QTest::newRow("description in other case") << "NULL, '2006-03-05', 50000, 'no id'" << 1;
+        QTest::newRow("row with an id") << "'X', '2006-03-05', 50000, 'No id'" << 1;
+    }
+
+    void lineWithoutFitidMatchesAHeldRowWithoutOne() {
+        QFETCH(QString, heldRow);
+        QFETCH(int, stored);
+        f->database->Execute(QStringLiteral("INSERT INTO Account (AccountID, Description, Type) "
+                                            "VALUES ('12345', 'Checking', 'Bank')"));
+        f->database->Execute(
+            QStringLiteral("INSERT INTO Trans (Sequence, AccountID, FITID, PostDate, Amount, "
+                           "Description) VALUES (1, '12345', ") +
+            heldRow + u')');
+        // The same row in another account matches nothing here.
+        f->database->Execute(QStringLiteral("INSERT INTO Trans (Sequence, AccountID, PostDate, "
+                                            "Amount, Description) VALUES (2, 'other', "
+                                            "'2006-03-05', 70000, 'Seven')"));
+        importStatement(QByteArrayLiteral("<STMTTRN>\r\n<DTPOSTED>20060305\r\n<TRNAMT>5\r\n"
+                                          "<NAME>No id\r\n</STMTTRN>\r\n<STMTTRN>\r\n<DTPOSTED>"
+                                          "20060305\r\n<TRNAMT>7\r\n<NAME>Seven\r\n</STMTTRN>"
+                                          "\r\n"));
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 1 + stored + 1);
     }
 
     void emptyAmountStopsTheImportKeepingEarlierRows() {

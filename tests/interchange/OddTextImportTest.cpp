@@ -61,9 +61,9 @@ class OddTextImportTest : public QObject {
         const QString tab = QStringLiteral("rent\tMarch");
         const QString emoji = QString::fromUtf8("Caf\u00e9 \U0001F600\U0001F389");
         const QString emojiAt50 = QString(49, u'a') + QString::fromUtf8("\U0001F600z");
-        QString longText;
-        while (longText.size() < 10000)
-            longText += QStringLiteral("x'%_#\t") + QString::fromUtf8("\U0001F4B0");
+        // Seven characters, eight UTF-16 units.
+        const QString seven = QStringLiteral("x'%_#\t") + QString::fromUtf8("\U0001F4B0");
+        const QString longText = seven.repeated(1250);
         QTest::newRow("apostrophes") << quote << quote;
         QTest::newRow("double quotes") << doubleQuote << doubleQuote;
         QTest::newRow("a statement of its own") << drop << drop;
@@ -71,9 +71,10 @@ class OddTextImportTest : public QObject {
         QTest::newRow("hash signs") << hashes << hashes;
         QTest::newRow("tab") << tab << tab;
         QTest::newRow("emoji") << emoji << emoji;
-        // One character fewer rather than half of one.
-        QTest::newRow("emoji across the 50th character") << emojiAt50 << QString(49, u'a');
-        QTest::newRow("10,000 characters") << longText << longText.left(50);
+        // An emoji is one character, though two UTF-16 units.
+        QTest::newRow("emoji as the 50th character")
+            << emojiAt50 << QString(49, u'a') + QString::fromUtf8("\U0001F600");
+        QTest::newRow("8,750 characters") << longText << seven.repeated(7) + u'x';
     }
 
 private slots:

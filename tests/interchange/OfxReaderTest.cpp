@@ -352,11 +352,12 @@ private slots:
         QCOMPARE(none.memo, QString());
     }
 
-    // A character outside the basic plane takes two UTF-16 units; the cut keeps it whole.
+    // A character outside the basic plane takes two UTF-16 units, and counts as one.
     void memoCutKeepsCharactersWhole() {
-        const QString memo = QString(49, u'm') + QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString memo = QString(49, u'm') + emoji + "tail";
         const StatementLine line = onlyLine(usual(QStringLiteral("<MEMO>") + memo + "\r\n"));
-        QCOMPARE(line.memo, QString(49, u'm'));
+        QCOMPARE(line.memo, QString(49, u'm') + emoji);
     }
 
     void closingTagsMakeNoDifference() {

@@ -268,6 +268,30 @@ private slots:
             QStringList({"", "A&B<1>", "", "", "", "DEP-7", "OVTW1", "OVTW3", "OVTW4", "OVTW5"}));
     }
 
+    // Rows of one QIF import share their FITID: written as if they had none, each comes
+    // back as a row of its own, and into the same account as a new row.
+    void sharedFitidIsWrittenAsAnEmptyOne() {
+        mDb->connection().executeScript(QStringLiteral(R"sql(
+INSERT INTO Trans (Sequence, AccountID, PostDate, Year, Period, Amount, FITID, Description)
+VALUES (1, 'O''Hare & Co', '2006-03-01', 2006, 3, 10000, 'batch 7', 'First'),
+       (2, 'O''Hare & Co', '2006-03-02', 2006, 3, 20000, 'batch 7 ', 'Second'),
+       (3, 'O''Hare & Co', '2006-03-03', 2006, 3, 30000, 'Batch 7', 'Own case'),
+       (4, 'O''Hare & Co', '2006-03-04', 2006, 3, 40000, 'batch 7', 'Third'),
+       (5, 'other', '2006-03-05', 2006, 3, 50000, 'Batch 7', 'Elsewhere');
+)sql"));
+        const QByteArray file = exportAccount(context());
+        QStringList written;
+        for (qsizetype at = file.indexOf("<FITID>"); at >= 0; at = file.indexOf("<FITID>", at + 1))
+            written << QString::fromLatin1(between(file.mid(at), "<FITID>", "<"));
+        QCOMPARE(written, QStringList({"OVTW1", "OVTW2", "Batch 7", "OVTW4"}));
+        exportAndImportInto(QStringLiteral("fresh"));
+        QCOMPARE(rows(QStringLiteral("fresh")), rows(mView.accountID));
+        exportAndImportInto(mView.accountID);
+        QCOMPARE(
+            rows(mView.accountID, QStringLiteral("FITID")),
+            QStringList({"batch 7", "batch 7 ", "Batch 7", "batch 7", "OVTW1", "OVTW2", "OVTW4"}));
+    }
+
     // A reader that nobody here wrote takes every transaction as it was stored.
     void libofxReadsExport() {
         const QString ofxdump = QStandardPaths::findExecutable(QStringLiteral("ofxdump"));
