@@ -1,12 +1,17 @@
 #include "QtUiServices.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QUrl>
+#include <QProcess>
+
+namespace {
+
+// How long the desktop's opener has to say that it cannot open an address.
+constexpr int OpenerVerdictMs = 1500;
+
+} // namespace
 
 UiServices::Answer QtUiServices::MessageBox(const QString& text, Icon icon, Buttons buttons) {
     QMessageBox box(mOwner);
@@ -41,10 +46,22 @@ UiServices::Answer QtUiServices::MessageBox(const QString& text, Icon icon, Butt
 }
 
 bool QtUiServices::OpenUrl(const QString& address) {
-    // An address goes to the desktop as it was typed; a path names a file of this machine.
-    const QUrl url = QDir::isAbsolutePath(address) ? QUrl::fromLocalFile(address)
-                                                   : QUrl(address, QUrl::TolerantMode);
-    return QDesktopServices::openUrl(url);
+    // The desktop's opener is run directly, as Qt's own call only tells whether it started:
+    // one that finds no handler ends at once with an error. One still running after a
+    // moment has handed the address on (or runs the handler itself) and is left to it;
+    // it is never parented, so that the handler outlives the program.
+    auto* opener = new QProcess;
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), {address});
+    if (!opener->waitForStarted()) {
+        opener->deleteLater();
+        return false;
+    }
+    if (!opener->waitForFinished(OpenerVerdictMs))
+        return true;
+    return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
 }
 
 void QtUiServices::SetBusy(bool busy) {

@@ -612,7 +612,7 @@ void frmController::Toolbar_ButtonClick(const QString& key) {
             const QString address =
                 ini.GetString(QStringLiteral("Settings"), QStringLiteral("BankUrl"));
             if (!address.isEmpty())
-                mUi.OpenUrl(address);
+                modHelp::OpenAddress(mUi, address);
             else
                 mUi.MessageBox(QStringLiteral("You have not yet set your bank's URL, please do so "
                                               "from Tools|Options..."),

@@ -41,34 +41,35 @@ public:
     UiServices& Ui() { return mUi; }
     const QString& ProgramFolder() const { return mProgramFolder; }
 
-    OVGrid* Grid;
-    QTreeWidget* TreeView;
-    QToolBar* Toolbar;
-    QComboBox* cmbPeriod;
-    QLineEdit* txtYear;
-    UpDown* upDown;
-    QLabel* lblTotal;
-    QLineEdit* txtTotal;
-    QLineEdit* txtTotal2;
-    QStatusBar* StatusBar;
-    QLabel* statusText;
+    // Null until made: the client area's event filter runs before the rest exists.
+    OVGrid* Grid = nullptr;
+    QTreeWidget* TreeView = nullptr;
+    QToolBar* Toolbar = nullptr;
+    QComboBox* cmbPeriod = nullptr;
+    QLineEdit* txtYear = nullptr;
+    UpDown* upDown = nullptr;
+    QLabel* lblTotal = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QLineEdit* txtTotal2 = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QLabel* statusText = nullptr;
 
-    QAction* mnuF_Import;
-    QAction* mnuF_Export;
-    QAction* mnuF_Print;
-    QAction* mnuF_Exit;
-    QAction* mnuE_New;
-    QAction* mnuE_Delete;
-    QAction* mnuE_Copy;
-    QAction* mnuE_MovePrev;
-    QAction* mnuE_MoveNext;
-    QAction* mnuE_Split;
-    QAction* mnuT_UpdateQuotes;
-    QAction* mnuT_Options;
-    QAction* mnuH_HelpTopics;
-    QAction* mnuH_OnTheWeb;
-    QAction* mnuH_OnlineTutorial;
-    QAction* mnuH_About;
+    QAction* mnuF_Import = nullptr;
+    QAction* mnuF_Export = nullptr;
+    QAction* mnuF_Print = nullptr;
+    QAction* mnuF_Exit = nullptr;
+    QAction* mnuE_New = nullptr;
+    QAction* mnuE_Delete = nullptr;
+    QAction* mnuE_Copy = nullptr;
+    QAction* mnuE_MovePrev = nullptr;
+    QAction* mnuE_MoveNext = nullptr;
+    QAction* mnuE_Split = nullptr;
+    QAction* mnuT_UpdateQuotes = nullptr;
+    QAction* mnuT_Options = nullptr;
+    QAction* mnuH_HelpTopics = nullptr;
+    QAction* mnuH_OnTheWeb = nullptr;
+    QAction* mnuH_OnlineTutorial = nullptr;
+    QAction* mnuH_About = nullptr;
 
     // Lays out the tree, grid and totals line for the client area's size.
     void Layout();
@@ -159,7 +160,7 @@ private:
     UiServices& mUi;
     Clock mToday;
     modGlobals mGlobals;
-    QWidget* mClient;
+    QWidget* mClient = nullptr;
     bool mErrorPending = false;
     QString mLastError;
     QDateTime mLastErrorShown;

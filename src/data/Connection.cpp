@@ -87,11 +87,23 @@ void Connection::configure() {
     sqlite3_busy_timeout(mDb, 2000);
 }
 
-void Connection::fail(int code, const QString& sql) const {
+QString Connection::errorText(int code, const QString& sql) const {
     QString message = QString::fromUtf8(sqlite3_errmsg(mDb));
+    if ((code & 0xff) == SQLITE_FULL)
+        message += QStringLiteral(": the database file '%1' could not grow, so the change was "
+                                  "not stored.")
+                       .arg(mPath);
+    else if (message == u"integer overflow")
+        message += QStringLiteral(": a sum of amounts in the database file '%1' is too large to "
+                                  "be worked out.")
+                       .arg(mPath);
     if (!sql.isEmpty())
         message += QStringLiteral("\n(in: %1)").arg(sql);
-    throw AppError(message, code);
+    return message;
+}
+
+void Connection::fail(int code, const QString& sql) const {
+    throw AppError(errorText(code, sql), code);
 }
 
 int Connection::schemaVersion() {

@@ -41,6 +41,10 @@ public:
     sqlite3* handle() const { return mDb; }
     const QString& path() const { return mPath; }
 
+    // The engine's last error for this connection; where its words mean little to a person
+    // (a full disk, an overflowing sum) what happened to which file follows them. The
+    // statement that caused it, if any, comes on a line of its own.
+    QString errorText(int code, const QString& sql) const;
     // Throws the engine's last error for this connection, with the statement that caused it.
     [[noreturn]] void fail(int code, const QString& sql = QString()) const;
 

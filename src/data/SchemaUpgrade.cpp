@@ -113,12 +113,20 @@ void addBudgetInclude(Connection& connection) {
     connection.execute(QStringLiteral("UPDATE Account SET BudgetInclude = 1"));
 }
 
+QString backupPath(const Connection& connection, int version) {
+    return connection.path() + QStringLiteral(".bak-v") + QString::number(version);
+}
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 // The file as it was, beside itself as NAME.bak-v<version>, so that the user can go back;
 // a backup of the same version from an earlier attempt is replaced. It is written under a
 // fixed other name and renamed into place, so a backup is never half a file, and a copy cut
 // short by a crash is replaced by the next attempt rather than left lying about.
 void backUp(Connection& connection, int version) {
-    const QString target = connection.path() + QStringLiteral(".bak-v") + QString::number(version);
+    const QString target = backupPath(connection, version);
     const QString partial = target + QStringLiteral(".new");
     const QByteArray bytes = connection.serialize();
     auto refuse = [&](const QString& reason) {
@@ -131,15 +139,25 @@ void backUp(Connection& connection, int version) {
     QFile file(partial);
     // The copy is as private as the household's file itself.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        !file.setPermissions(QFileInfo(connection.path()).permissions()) ||
-        file.write(bytes) != bytes.size() || !file.flush())
+        !file.setPermissions(QFileInfo(connection.path()).permissions()))
         throw refuse(file.errorString());
+    // Written by the system's own calls: a disk that fills up half-way then says so, where a
+    // short write through QFile reports no reason at all.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written =
+            ::write(file.handle(), bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw refuse(systemError());
+        done += written;
+    }
     if (::fsync(file.handle()) != 0)
-        throw refuse(QString::fromLocal8Bit(std::strerror(errno)));
+        throw refuse(systemError());
     file.close();
     if (std::rename(QFile::encodeName(partial).constData(),
                     QFile::encodeName(target).constData()) != 0)
-        throw refuse(QString::fromLocal8Bit(std::strerror(errno)));
+        throw refuse(systemError());
 }
 
 // SQLite cannot drop a table's only column: the table is made anew under the new version.
@@ -176,15 +194,29 @@ void UpgradeSchema(Connection& connection) {
     // Read without a change first, so that the backup holds the file as it was.
     const int version =
         connection.tableExists(QStringLiteral("_SchemaVersion")) ? GetSchemaVersion(connection) : 0;
+    if (version > Schema::CurrentVersion)
+        throw AppError(QStringLiteral("it is of schema version %1, which a newer version of the "
+                                      "program wrote; this one reads versions up to %2, so it "
+                                      "left the file as it was.")
+                           .arg(version)
+                           .arg(Schema::CurrentVersion));
     if (version == 0 || version == 1) {
         backUp(connection, version);
-        if (version == 0) {
-            GetSchemaVersion(connection); // creates the table at version 0
-            alterInterestRateToSingle(connection);
+        try {
+            if (version == 0) {
+                GetSchemaVersion(connection); // creates the table at version 0
+                alterInterestRateToSingle(connection);
+            }
+            addBudgetInclude(connection);
+            Schema::createIndexesAndTriggers(connection);
+            recordVersion(connection, Schema::CurrentVersion);
+            transaction.commit();
+        } catch (const AppError&) {
+            // The rollback leaves the file as it was, so a copy of it would only lie about.
+            QFile::remove(backupPath(connection, version));
+            throw;
         }
-        addBudgetInclude(connection);
-        Schema::createIndexesAndTriggers(connection);
-        recordVersion(connection, Schema::CurrentVersion);
+        return;
     }
     transaction.commit();
 }

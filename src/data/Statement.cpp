@@ -100,9 +100,8 @@ bool Statement::step() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const AppError error(QString::fromUtf8(sqlite3_errmsg(mConnection.handle())) +
-                             QStringLiteral("\n(in: %1)").arg(mSql),
-                         sqlite3_extended_errcode(mConnection.handle()));
+    const int code = sqlite3_extended_errcode(mConnection.handle());
+    const AppError error(mConnection.errorText(code, mSql), code);
     sqlite3_reset(mStmt);
     throw error;
 }

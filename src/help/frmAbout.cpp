@@ -79,7 +79,7 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
         // Like a button, the click counts only when released over the address.
         if (!mSkipRelease && mouse->button() == Qt::LeftButton &&
             lblWebSite->rect().contains(mouse->position().toPoint()))
-            mUi.OpenUrl(lblWebSite->text());
+            modHelp::OpenAddress(mUi, lblWebSite->text());
         mSkipRelease = false;
         return true;
     }

@@ -4,6 +4,7 @@
 #include "clsIni.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -22,15 +23,26 @@ QString modHelp::HomeUrl(const QString& programFolder) {
     return address.isEmpty() ? DefaultHomeUrl : address;
 }
 
+void modHelp::OpenAddress(UiServices& ui, const QString& address) {
+    // A scheme is a word and a colon; a colon before digits starts a port instead.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?!\\d)"));
+    const QString target = QDir::isAbsolutePath(address) || scheme.match(address).hasMatch()
+                               ? address
+                               : QStringLiteral("http://") + address;
+    if (!ui.OpenUrl(target))
+        ui.MessageBox(QStringLiteral("The desktop could not open '%1'.").arg(target),
+                      UiServices::Icon::Exclamation);
+}
+
 void modHelp::HelpTopics(UiServices& ui, const QString& programFolder) {
     // The viewer opens a compiled help file at its default topic by itself.
-    ui.OpenUrl(QDir(programFolder).absoluteFilePath(QStringLiteral("Help/otw.chm")));
+    OpenAddress(ui, QDir(programFolder).absoluteFilePath(QStringLiteral("Help/otw.chm")));
 }
 
 void modHelp::OnTheWeb(UiServices& ui, const QString& programFolder) {
-    ui.OpenUrl(HomeUrl(programFolder));
+    OpenAddress(ui, HomeUrl(programFolder));
 }
 
 void modHelp::OnlineTutorial(UiServices& ui, const QString& programFolder) {
-    ui.OpenUrl(HomeUrl(programFolder) + QStringLiteral("/tillwright/tutorial"));
+    OpenAddress(ui, HomeUrl(programFolder) + QStringLiteral("/tillwright/tutorial"));
 }

@@ -11,6 +11,11 @@ namespace modHelp {
 // ovtw.ini, or the built-in address when it is not set.
 QString HomeUrl(const QString& programFolder);
 
+// Opens an address or a file with the desktop's handler; an address typed without a
+// scheme ("www.bank.example") as an http one. When the desktop cannot open it, a message
+// names it.
+void OpenAddress(UiServices& ui, const QString& address);
+
 // Opens "Help/otw.chm" below the program's folder at its contents page.
 void HelpTopics(UiServices& ui, const QString& programFolder);
 void OnTheWeb(UiServices& ui, const QString& programFolder);

@@ -2,7 +2,11 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -63,26 +67,76 @@ QString valueOf(const QString& line) {
     return value.toString();
 }
 
+// Bytes 0x80-0x9F of Windows-1252; the five it leaves undefined stand for the control
+// characters of the same number, as the system's conversion has them, so every byte reads
+// back as it was.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The text of a settings file, and whether it was written in Windows-1252: a file that is
+// not valid UTF-8 comes from the older program, which wrote the system's code page.
+struct FileText {
+    QString text;
+    bool windows1252 = false;
+};
+
+FileText decode(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return {text, false};
+    text.clear();
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const uchar byte = uchar(c);
+        text += byte >= 0x80 && byte < 0xA0 ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
+    }
+    return {text, true};
+}
+
+// None when a character has no byte in Windows-1252.
+std::optional<QByteArray> toWindows1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            bytes += char(unit);
+            continue;
+        }
+        const auto* at = std::find(std::begin(Windows1252High), std::end(Windows1252High), unit);
+        if (at == std::end(Windows1252High))
+            return std::nullopt;
+        bytes += char(0x80 + (at - std::begin(Windows1252High)));
+    }
+    return bytes;
+}
+
 } // namespace
 
-void clsIni::WriteString(const QString& sSection, const QString& sKey, const QString& sValue) {
-    QString text;
+bool clsIni::WriteString(const QString& sSection, const QString& sKey, const QString& sValue) {
+    FileText file;
     QFile current(mIniPath);
     if (current.exists()) {
         // A file that cannot be read is left alone rather than replaced by one key.
         if (!current.open(QIODevice::ReadOnly))
-            return;
-        text = QString::fromUtf8(current.readAll());
+            return false;
+        file = decode(current.readAll());
         current.close();
     }
+    const QString& text = file.text;
+    // A pasted line break would end the value and start a line of its own.
+    const QString value = QString(sValue).remove(u'\r').remove(u'\n');
     const QString lineEnd = text.contains(u"\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QStringList lines = splitLines(text);
-    const QString keyLine = sKey + u'=' + sValue;
+    const QString keyLine = sKey + u'=' + value;
     const KeyPlace place = findKey(lines, sSection, sKey);
     if (place.key >= 0) {
         const QString& line = lines[place.key];
         lines[place.key] =
-            QStringView(line).left(line.indexOf(u'=')).trimmed().toString() + u'=' + sValue;
+            QStringView(line).left(line.indexOf(u'=')).trimmed().toString() + u'=' + value;
     } else if (place.section >= 0) {
         lines.insert(place.insertAt, keyLine);
     } else {
@@ -91,15 +145,18 @@ void clsIni::WriteString(const QString& sSection, const QString& sKey, const QSt
         lines << u'[' + sSection + u']' << keyLine;
     }
 
-    QSaveFile file(mIniPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write((lines.join(lineEnd) + lineEnd).toUtf8());
-    file.commit();
+    const QString written = lines.join(lineEnd) + lineEnd;
+    // An old file stays in its code page while the new value fits it.
+    const std::optional<QByteArray> legacy =
+        file.windows1252 ? toWindows1252(written) : std::nullopt;
+    const QByteArray bytes = legacy ? *legacy : written.toUtf8();
+    QSaveFile output(mIniPath);
+    return output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() &&
+           output.commit();
 }
 
-void clsIni::WriteLong(const QString& sSection, const QString& sKey, qint32 lValue) {
-    WriteString(sSection, sKey, QString::number(lValue));
+bool clsIni::WriteLong(const QString& sSection, const QString& sKey, qint32 lValue) {
+    return WriteString(sSection, sKey, QString::number(lValue));
 }
 
 QString clsIni::GetString(const QString& strSection, const QString& strKey,
@@ -107,7 +164,7 @@ QString clsIni::GetString(const QString& strSection, const QString& strKey,
     QString value = defaultValue;
     QFile file(mIniPath);
     if (file.open(QIODevice::ReadOnly)) {
-        const QStringList lines = splitLines(QString::fromUtf8(file.readAll()));
+        const QStringList lines = splitLines(decode(file.readAll()).text);
         const KeyPlace place = findKey(lines, strSection, strKey);
         if (place.key >= 0)
             value = valueOf(lines[place.key]);

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// A settings file of sections and keys ("[Settings]", "key=value") in UTF-8. Section and
+// A settings file of sections and keys ("[Settings]", "key=value") in UTF-8; a file that
+// is not valid UTF-8 is read as Windows-1252 and written back so. Section and
 // key names match without regard to case; a missing file, section or key gives the
 // default. Each call reads or writes the file; the object holds only its path.
 class clsIni {
@@ -12,9 +13,10 @@ public:
 
     // A write creates the file and the section when missing, replaces an existing value in
     // place and keeps every other line. It replaces the file as a whole, so a failure
-    // leaves the old file; a failure goes unnoticed.
-    void WriteString(const QString& sSection, const QString& sKey, const QString& sValue);
-    void WriteLong(const QString& sSection, const QString& sKey, qint32 lValue);
+    // leaves the old file; false when the value could not be stored. Line breaks in the
+    // value are dropped.
+    bool WriteString(const QString& sSection, const QString& sKey, const QString& sValue);
+    bool WriteLong(const QString& sSection, const QString& sKey, qint32 lValue);
 
     // At most MaxValueLength characters of the value are returned.
     QString GetString(const QString& strSection, const QString& strKey,

@@ -451,17 +451,21 @@ private slots:
         QTest::newRow("no settings file") << "" << true << "";
         QTest::newRow("no BankUrl") << "[Settings]\nOther=1\n" << true << "";
         QTest::newRow("empty BankUrl") << "[Settings]\nBankUrl=\n" << true << "";
-        QTest::newRow("address as entered") << "[Settings]\nBankUrl=www.bank.example/login?a=1\n"
-                                            << true << "www.bank.example/login?a=1";
+        QTest::newRow("address with a scheme")
+            << "[Settings]\nBankUrl=https://www.bank.example/login?a=1\n"
+            << true << "https://www.bank.example/login?a=1";
+        QTest::newRow("address without a scheme")
+            << "[Settings]\nBankUrl=www.bank.example/login?a=1\n"
+            << true << "http://www.bank.example/login?a=1";
         QTest::newRow("address the desktop cannot open") << "[Settings]\nBankUrl=not an address\n"
-                                                         << false << "not an address";
+                                                         << false << "http://not an address";
     }
     void linkOpensTheBankAddress() {
         QFETCH(QString, ini);
         QFETCH(bool, canOpen);
         QFETCH(QString, opened);
         open();
-        f->ui.canOpen = canOpen;
+        f->ui.desktopOpens = canOpen;
         if (!ini.isEmpty()) {
             QFile file(QDir(f->folder.path()).filePath("ovtw.ini"));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -478,7 +482,13 @@ private slots:
         } else {
             QCOMPARE(f->ui.opened, QStringList{opened});
             QTest::qWait(10);
-            QVERIFY(f->ui.messages.isEmpty());
+            // What the desktop cannot open is named; the stored address stays as typed.
+            QCOMPARE(f->ui.messages.size(), canOpen ? 0 : 1);
+            if (!canOpen)
+                QCOMPARE(f->ui.messages[0].text, "The desktop could not open '" + opened + "'.");
+            QFile file(QDir(f->folder.path()).filePath("ovtw.ini"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(file.readAll()), ini);
         }
     }
 };

@@ -53,12 +53,7 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
 // window whenever the pointer turns busy or normal.
 class WindowUi : public ScriptedUi {
 public:
-    bool canOpen = true;
     std::function<void(bool busy)> onBusy;
-    bool OpenUrl(const QString& address) override {
-        ScriptedUi::OpenUrl(address);
-        return canOpen;
-    }
     void SetBusy(bool on) override {
         ScriptedUi::SetBusy(on);
         if (onBusy)

@@ -208,6 +208,24 @@ private slots:
         QVERIFY(!QFile::exists(mFolder->databasePath()));
     }
 
+    // A database written by a newer version is refused at the start, untouched.
+    void newerDatabaseStopsTheStart() {
+        {
+            Connection db(mFolder->databasePath());
+            db.execute("DROP TABLE _SchemaVersion");
+            db.execute("CREATE TABLE _SchemaVersion (\"3\" LONG)");
+        }
+        const QByteArray before = mFolder->databaseBytes();
+        frmController window(mFolder->path(), mUi);
+        QVERIFY(!window.Load());
+        QCOMPARE(mUi.messages.size(), 1);
+        QVERIFY2(mUi.messages[0].text.contains(mFolder->databasePath()) &&
+                     mUi.messages[0].text.contains("schema version 3"),
+                 qPrintable(mUi.messages[0].text));
+        QVERIFY(!window.Globals().Database);
+        QCOMPARE(mFolder->databaseBytes(), before);
+    }
+
     // A second copy on the same database says so and does not start; the first goes on,
     // and once it has closed the database is free again.
     void secondCopyStopsTheStart() {

@@ -18,6 +18,7 @@ public:
     QList<Message> messages;
     QList<Answer> answers; // taken in order by Yes/No questions; No when none is left
     QStringList opened;
+    bool desktopOpens = true; // what OpenUrl answers
     int busy = 0;
     QList<FileRequest> fileRequests;
     QList<std::optional<FileChoice>> fileChoices; // taken in order; cancelled when none is left
@@ -34,7 +35,7 @@ public:
     }
     bool OpenUrl(const QString& address) override {
         opened << address;
-        return true;
+        return desktopOpens;
     }
     void SetBusy(bool on) override { busy += on ? 1 : -1; }
     std::optional<FileChoice> ChooseFile(const FileRequest& request) override {

@@ -300,6 +300,43 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
         QCOMPARE(folder.databaseBytes(), before);
     }
 
+    // A fault the engine words for programmers says what happened and names the file;
+    // the engine's words come first and the statement follows on a line of its own.
+    void faultNamesTheFile_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("full") << "full"
+                              << "database or disk is full: the database file '%1' could not "
+                                 "grow, so the change was not stored.";
+        QTest::newRow("overflow") << "overflow"
+                                  << "integer overflow: a sum of amounts in the database file "
+                                     "'%1' is too large to be worked out.";
+    }
+    void faultNamesTheFile() {
+        QFETCH(QString, fault);
+        QFETCH(QString, meaning);
+        QString sql;
+        if (fault == u"full") {
+            Recordset pages;
+            mDb->Fill(pages, QStringLiteral("PRAGMA page_count"), true);
+            mDb->Execute(QStringLiteral("PRAGMA max_page_count = ") + pages.Value(0).toText());
+            sql = QStringLiteral("INSERT INTO Trans (AccountID, Description, Year) VALUES "
+                                 "('2', 'filler filler filler filler filler', 1900)");
+        } else {
+            mDb->Execute(QStringLiteral("UPDATE Account SET OpeningBalance = 9223372036854775807"));
+            sql = QStringLiteral("SELECT SUM( OpeningBalance ) FROM Account");
+        }
+        try {
+            for (;;) {
+                Recordset rs;
+                mDb->Fill(rs, sql, true);
+            }
+        } catch (const AppError& error) {
+            QCOMPARE(error.message(),
+                     meaning.arg(mFolder->databasePath()) + QStringLiteral("\n(in: ") + sql + u')');
+        }
+    }
+
     // While one data store has the file a second is refused, and the first goes on.
     void secondDataStoreOnTheFileIsRefused() {
         try {

@@ -4,6 +4,10 @@
 #include "TestMain.h"
 #include "clsDatabase.h"
 
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 class SchemaUpgradeTest : public QObject {
     Q_OBJECT
 
@@ -135,6 +139,59 @@ private slots:
                  QStringList{folderName});
     }
 
+    // A disk that fills up while the copy is written: the reason is the system's, and
+    // neither the copy nor a part of it is left.
+    void backupOnAFullDiskSaysWhy() {
+        ProgramFolder folder;
+        folder.createFromScript("db/schema_v1.sql");
+        const QByteArray before = folder.databaseBytes();
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit small{rlim_t(before.size() / 2), limit.rlim_max};
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            clsDatabase database(folder.path(), mView);
+        } catch (const AppError& error) {
+            message = error.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY2(message.endsWith(".bak-v1' (" + QString::fromLocal8Bit(std::strerror(EFBIG)) +
+                                  "), so it was left as it was."),
+                 qPrintable(message));
+        QCOMPARE(folder.databaseBytes(), before);
+        QCOMPARE(QDir(folder.path() + "/db").entryList({"otw.mdb.bak*"}, QDir::AllEntries),
+                 QStringList());
+    }
+
+    // A file written by a newer program is refused before anything is written to it.
+    void newerVersionIsRefused() {
+        ProgramFolder folder;
+        folder.createCurrent();
+        {
+            Connection db(folder.databasePath());
+            db.execute("DROP TABLE _SchemaVersion");
+            db.execute("CREATE TABLE _SchemaVersion (\"3\" LONG)");
+        }
+        const QByteArray before = folder.databaseBytes();
+        try {
+            clsDatabase database(folder.path(), mView);
+            QFAIL("opened a file of a newer version");
+        } catch (const AppError& error) {
+            QCOMPARE(error.message(),
+                     "The database file '" + folder.databasePath() +
+                         "' could not be brought up to date: it is of schema version 3, which "
+                         "a newer version of the program "
+                         "wrote; this one reads versions up to 2, so it left the file as it "
+                         "was.");
+        }
+        QCOMPARE(folder.databaseBytes(), before);
+        QCOMPARE(QDir(folder.path() + "/db").entryList({"otw.mdb.bak*"}, QDir::AllEntries),
+                 QStringList());
+    }
+
     // A step that fails leaves the whole file as it was, old version column included.
     void failedUpgradeLeavesTheFileUnchanged_data() {
         QTest::addColumn<QString>("fixture");
@@ -153,6 +210,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(AppError, clsDatabase(folder.path(), mView));
         QCOMPARE(folder.databaseBytes(), before);
         QVERIFY(!QFile::exists(folder.databasePath() + "-journal"));
+        // The file is as it was, so no copy of it is left either.
+        QCOMPARE(QDir(folder.path() + "/db").entryList({"otw.mdb.bak*"}, QDir::AllEntries),
+                 QStringList());
     }
 
     void versionThatIsNoNumberReachesTheCaller() {
@@ -179,6 +239,8 @@ private slots:
         file.close();
         QVERIFY_THROWS_EXCEPTION(AppError, clsDatabase(folder.path(), mView));
         QCOMPARE(QFileInfo(folder.databasePath()).size(), 0);
+        QCOMPARE(QDir(folder.path() + "/db").entryList({"otw.mdb.bak*"}, QDir::AllEntries),
+                 QStringList());
     }
 };
 

@@ -5,16 +5,6 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-
-void writeSettings(const RunningProgram& program, const QByteArray& lines) {
-    QFile ini(QDir(program.Folder()).filePath(QStringLiteral("ovtw.ini")));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Settings]\n" + lines);
-}
-
-} // namespace
-
 // The commands a person reaches from the menus and the toolbar, on the real desktop.
 class CommandsTest : public QObject {
     Q_OBJECT
@@ -33,7 +23,7 @@ void CommandsTest::updateQuotesStoresThePrices() {
     server.answerAll({200, "\"ACME\",7.25,\"1/19/2007\",\"4:00pm\",+0.10,\"+1.40%\",7.10,7.30,"
                            "7.05,7.20,7.26,1234567\r\n"});
     RunningProgram program(E2e::TheDesktop());
-    writeSettings(program, "QuoteHost=" + server.host().toLatin1() + "\n");
+    E2e::WriteSettings(program, "QuoteHost=" + server.host().toLatin1() + "\n");
     E2E_START(program, E2e::Household());
     QVERIFY(program.ClickNode(QStringLiteral("Brokerage")));
     E2E_WAIT(program, [](const QJsonObject& s) { return s[u"view"].toInt() == 5; });
@@ -79,7 +69,8 @@ void CommandsTest::addressesOpenOnTheDesktop() {
     QFETCH(QString, keys);
     QFETCH(QString, address);
     RunningProgram program(E2e::TheDesktop());
-    writeSettings(program, "BankUrl=https://bank.example/login\nHomeUrl=https://maker.example/\n");
+    E2e::WriteSettings(program,
+                       "BankUrl=https://bank.example/login\nHomeUrl=https://maker.example/\n");
     E2E_START(program, E2e::Household());
     if (keys == u"toolbar Link")
         program.ClickAt(program.State()[u"at"][u"Link"].toArray());

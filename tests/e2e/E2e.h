@@ -2,6 +2,7 @@
 
 #include "RunningProgram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -16,6 +17,13 @@ const Desktop& TheDesktop();
 inline QString Household() {
     QFile file(QStringLiteral(OTW_E2E_DATA "/household.sql"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Writes the program's settings file: a "Settings" section of the lines given.
+inline void WriteSettings(const RunningProgram& program, const QByteArray& lines) {
+    QFile ini(QDir(program.Folder()).filePath(QStringLiteral("ovtw.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\n" + lines);
 }
 
 // The amount Green Grocer's transaction (Sequence 3) gets in HoldAmountEdit, as stored.

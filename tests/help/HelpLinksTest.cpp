@@ -53,6 +53,47 @@ private slots:
         modHelp::OnlineTutorial(ui, folder.path());
         QCOMPARE(ui.opened, (QStringList{home, home + "/tillwright/tutorial"}));
     }
+
+    // An address typed without a scheme is opened as a web address; files and addresses
+    // with a scheme go as they are.
+    void addressWithoutASchemeOpensAsWebAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("host only") << "www.mybank.example"
+                                   << "http://www.mybank.example";
+        QTest::newRow("host and port") << "bank.example:8443/login"
+                                       << "http://bank.example:8443/login";
+        QTest::newRow("secure address") << "https://bank.example"
+                                        << "https://bank.example";
+        QTest::newRow("other scheme") << "mailto:help@bank.example"
+                                      << "mailto:help@bank.example";
+        QTest::newRow("file") << "/opt/otw/Help/otw.chm"
+                              << "/opt/otw/Help/otw.chm";
+    }
+    void addressWithoutASchemeOpensAsWebAddress() {
+        QFETCH(QString, address);
+        QFETCH(QString, opened);
+        ScriptedUi ui;
+        modHelp::OpenAddress(ui, address);
+        QCOMPARE(ui.opened, QStringList{opened});
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    // What the desktop cannot open is named in a message; the program goes on.
+    void whatCannotBeOpenedIsReported() {
+        QTemporaryDir folder;
+        ScriptedUi ui;
+        ui.desktopOpens = false;
+        modHelp::HelpTopics(ui, folder.path());
+        modHelp::OnlineTutorial(ui, folder.path());
+        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.messages[0].text,
+                 "The desktop could not open '" + folder.path() + "/Help/otw.chm'.");
+        QCOMPARE(
+            ui.messages[1].text,
+            QString("The desktop could not open 'http://www.orvane.com/tillwright/tutorial'."));
+        QCOMPARE(ui.messages[1].icon, UiServices::Icon::Exclamation);
+    }
 };
 
 OTW_TEST(HelpLinksTest)

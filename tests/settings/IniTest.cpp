@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 class IniTest : public QObject {
     Q_OBJECT
@@ -181,11 +182,71 @@ private slots:
         QCOMPARE(mIni.GetLong("Settings", "N", 0), -123456);
     }
 
-    void writeThatCannotBeStoredGoesUnnoticed() {
-        mIni.SetINIFile(mDir->filePath(QStringLiteral("missing/ovtw.ini")));
-        mIni.WriteString("Settings", "BankUrl", "http://a/");
+    // The write says whether the value was stored; a failed one leaves the file alone.
+    void writeThatCannotBeStoredIsReported_data() {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("missing folder") << "missing folder";
+        QTest::newRow("settings file a folder") << "folder";
+        QTest::newRow("read-only folder") << "read-only";
+    }
+    void writeThatCannotBeStoredIsReported() {
+        QFETCH(QString, place);
+        if (place == u"missing folder")
+            mIni.SetINIFile(mDir->filePath(QStringLiteral("missing/ovtw.ini")));
+        else if (place == u"folder")
+            QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("ovtw.ini")));
+        else if (geteuid() == 0)
+            QSKIP("the superuser writes to read-only folders");
+        else
+            QVERIFY(QFile::setPermissions(mDir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(!mIni.WriteString("Settings", "BankUrl", "http://a/"));
+        QFile::setPermissions(mDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!QDir(mDir->filePath(QStringLiteral("missing"))).exists());
         QCOMPARE(mIni.GetString("Settings", "BankUrl"), QString());
+    }
+
+    // A pasted line break never makes a line or a section of its own.
+    void lineBreaksInAValueAreDropped_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("trailing line break") << "https://bank.example/\n";
+        QTest::newRow("Windows line break") << "https://bank.example/\r\n";
+        QTest::newRow("a section smuggled in") << "https://bank.example/\n[Evil]\nBankUrl=x";
+    }
+    void lineBreaksInAValueAreDropped() {
+        QFETCH(QString, value);
+        QVERIFY(mIni.WriteString("Settings", "BankUrl", value));
+        const QByteArray file = readFile();
+        QCOMPARE(file.count('\n'), 2);
+        QVERIFY(!file.contains('\r'));
+        QCOMPARE(mIni.GetString("Settings", "BankUrl"), QString(value).remove(u'\r').remove(u'\n'));
+        QCOMPARE(mIni.GetString("Evil", "BankUrl", "none"), QString("none"));
+    }
+
+    // An old file in Windows-1252 is read as such and stays in it, unless a new value has
+    // a character the code page lacks: then the whole file becomes UTF-8, losing nothing.
+    void windows1252FileKeepsItsEncoding_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("value of the code page")
+            << QString::fromUtf8("http://b\xc3\xa4nk/\xe2\x80\x9c")
+            << QByteArray("http://b\xe4nk/\x93");
+        QTest::newRow("value beyond it")
+            << QString::fromUtf8("http://b\xc3\xa4nk/\xe2\x82\xbd") << QByteArray();
+    }
+    void windows1252FileKeepsItsEncoding() {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, written);
+        const QByteArray before = "[Settings]\nName=Caf\xe9 \x80 \x81\n";
+        const QString name = QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac ") + QChar(0x81);
+        writeFile(before);
+        QCOMPARE(mIni.GetString("Settings", "Name"), name);
+        QVERIFY(mIni.WriteString("Settings", "BankUrl", value));
+        QCOMPARE(readFile(), written.isEmpty() ? QString(QString::fromLatin1("[Settings]\nName=") +
+                                                         name + "\nBankUrl=" + value + "\n")
+                                                     .toUtf8()
+                                               : before + "BankUrl=" + written + "\n");
+        QCOMPARE(mIni.GetString("Settings", "Name"), name);
+        QCOMPARE(mIni.GetString("Settings", "BankUrl"), value);
     }
 };
 

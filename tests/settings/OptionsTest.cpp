@@ -277,6 +277,27 @@ CREATE TEMP TRIGGER LogChange AFTER UPDATE ON Account
         QCOMPARE(budgetIncludes(), before);
     }
 
+    // Settings that cannot be saved are reported naming the file, once the ticks are stored.
+    void addressThatCannotBeSavedIsReported() {
+        QVERIFY(QDir(mFolder->path()).mkdir(QStringLiteral("ovtw.ini")));
+        auto actions = [&](QWidget& dialog) {
+            flip(child<QTableWidget>(dialog, "Grid"),
+                 rowOf(child<QTableWidget>(dialog, "Grid"), "visa"));
+            typeAddress(dialog, "http://new/");
+            click(dialog, "btnOK");
+        };
+        try {
+            runOptions(actions);
+            QFAIL("the lost address went unreported");
+        } catch (const AppError& error) {
+            QCOMPARE(error.message(), "The bank's address could not be saved in the settings "
+                                      "file '" +
+                                          iniPath() + "'.");
+        }
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(changedAccounts(), QStringList{"visa"});
+    }
+
     // A refused statement closes the dialog and reaches the caller; the address and the
     // rows before it stay stored.
     void failingStatementReachesTheCaller() {

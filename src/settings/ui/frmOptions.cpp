@@ -1,5 +1,6 @@
 #include "frmOptions.h"
 
+#include "AppError.h"
 #include "Recordset.h"
 #include "clsDatabase.h"
 
@@ -97,7 +98,8 @@ void frmOptions::Form_Load(const QString& programFolder) {
 
 void frmOptions::btnOK_Click() {
     try {
-        mIni.WriteString(QStringLiteral("Settings"), QStringLiteral("BankUrl"), txtBankUrl->text());
+        const bool saved = mIni.WriteString(QStringLiteral("Settings"), QStringLiteral("BankUrl"),
+                                            txtBankUrl->text());
         for (int r = 0; r < Grid->rowCount(); ++r) {
             const QString included = Grid->item(r, IncludeColumn)->checkState() == Qt::Checked
                                          ? QStringLiteral("1")
@@ -108,6 +110,11 @@ void frmOptions::btnOK_Click() {
                               clsDatabase::ToSqlString(Grid->item(r, AccountIDColumn)->text()) +
                               QStringLiteral("' AND NOT BudgetInclude = ") + included);
         }
+        // The ticks are stored all the same; the person learns that the address is not.
+        if (!saved)
+            throw AppError(QStringLiteral("The bank's address could not be saved in the "
+                                          "settings file '%1'.")
+                               .arg(QDir::toNativeSeparators(mIni.INIFile())));
     } catch (...) {
         // Nothing may cross the event loop; the Options command gets it after exec.
         mFailure = std::current_exception();

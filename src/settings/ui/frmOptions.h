@@ -21,7 +21,8 @@ public:
     // Shows the dialog modally until OK or Cancel. OK stores the address in "ovtw.ini" of
     // the program's folder and each account's tick in the database; Cancel stores nothing.
     // A failing statement closes the dialog and its AppError is thrown from here, with
-    // the address and the rows before it stored.
+    // the address and the rows before it stored; so is an address that could not be saved,
+    // once every row is stored.
     static void ShowOptions(QWidget* owner, clsDatabase& database, const QString& programFolder);
 
 private:
