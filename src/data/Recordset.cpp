@@ -631,15 +631,17 @@ void Recordset::RevertLastWrite() {
         return;
     case LastWrite::Kind::Edit:
         mRows[position] = std::move(mLastWrite.row);
+        mPosition = position;
         break;
     case LastWrite::Kind::Add:
         mRows.erase(mRows.begin() + position);
+        mPosition = mPositionBeforeAdd;
         break;
     case LastWrite::Kind::Delete:
         mRows.insert(mRows.begin() + position, std::move(mLastWrite.row));
+        mPosition = position;
         break;
     }
-    mPosition = std::min(position, int(mRows.size()));
     mOnDeleted = false;
     mLastWrite = LastWrite();
     dropIndexes();

@@ -77,7 +77,7 @@ public:
     // Deletes the current row only; the set stays on its place until the next move.
     void Delete();
     // Takes back in memory the last row stored or deleted, after the transaction that
-    // wrote it was rolled back; the set is on that row again.
+    // wrote it was rolled back; the set is where it was before that write.
     void RevertLastWrite();
     // Runs the query again in place; the set is on its first row afterwards.
     void Requery();
