@@ -66,11 +66,18 @@ void frmController::AfterUpdate() {
         guarded([this] { afterStore(); });
 }
 
-void frmController::afterStore() {
+void frmController::WriteDerived() {
+    // Unguarded: an error here must reach the grid, which then undoes the row's change.
+    if (!mGlobals.View)
+        return;
     qint32 view = -1;
     QString account;
     mGlobals.Database->UpdateBalance(view, account);
+}
+
+void frmController::afterStore() {
     mGlobals.View->RefreshTotals();
+    const qint32 view = mGlobals.View->View();
     if (view == 1 || view == 3) {
         const qint32 position = selectedNodePosition();
         mGlobals.View->BuildTree();
@@ -107,9 +114,6 @@ void frmController::AfterDelete() {
 }
 
 void frmController::afterRemove() {
-    qint32 view = -1;
-    QString account;
-    mGlobals.Database->UpdateBalance(view, account);
     mGlobals.View->RefreshTotals();
     if (mDeletedNodeIndex <= 0)
         return;

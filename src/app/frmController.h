@@ -81,6 +81,7 @@ public:
     void AfterEdit(qint32 RowKey, qint32 ColIndex) override;
     void BeforeUpdate(bool& CancelUpdate) override;
     void AfterUpdate() override;
+    void WriteDerived() override;
     void BeforeDelete(bool& CancelDelete) override;
     void AfterDelete() override;
     void RowColChange(qint32 LastRowKey, qint32 LastColIndex) override;

@@ -92,8 +92,8 @@ void clsDatabase::CalcTotals(Currency& Total1, Currency& Total2) {
              QStringLiteral(" WHERE AccountID = '") + account + u'\'' +
              QStringLiteral(" AND ( Year < ") + year + QStringLiteral(" OR ( Year = ") + year +
              QStringLiteral(" AND Period <= ") + period + QStringLiteral(") )"));
-        const Variant sum = rs.Value(QStringLiteral("TotAmount"));
-        Total1 = sum.isNull() ? Currency() : sum.toCurrency() + opening;
+        // Before the first transaction the balance is the opening balance.
+        Total1 = opening + amountOrZero(rs.Value(QStringLiteral("TotAmount")));
         break;
     }
     case 5:

@@ -91,6 +91,8 @@ void clsDatabase::CopyBudget(qint32 iFromYear, qint32 iFromPeriod, qint32 iToYea
 
 void clsDatabase::MoveMonth(qint32 Sequence, qint32 SubSequence, qint32 Increment) {
     CurrentRow& row = currentRow();
+    // The target month's budget row and the move are stored together or not at all.
+    Transaction transaction(mConnection);
     Recordset rs;
     rs.Open(QStringLiteral("SELECT Year, Period FROM Trans ") +
                 QStringLiteral("WHERE Trans.Sequence = ") + QString::number(Sequence) +
@@ -111,6 +113,7 @@ void clsDatabase::MoveMonth(qint32 Sequence, qint32 SubSequence, qint32 Incremen
     rs.SetValue(QStringLiteral("Period"), newPeriod);
     rs.Update();
     rs.Close();
+    transaction.commit();
 
     if (mRecordset.IsOpen())
         mRecordset.Requery();

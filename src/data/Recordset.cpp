@@ -144,8 +144,15 @@ void Recordset::Close() {
     mIndexes.clear();
     mEditMode = EditMode::None;
     mPending = Row();
+    mLastWrite = LastWrite();
     mOnDeleted = false;
     mPosition = 0;
+}
+
+Connection& Recordset::connection() const {
+    if (!IsOpen())
+        throw AppError(QStringLiteral("Operation is not allowed when the object is closed."), 3704);
+    return *mConnection;
 }
 
 void Recordset::load() {
@@ -156,6 +163,7 @@ void Recordset::load() {
     mRows.clear();
     mIndexes.clear();
     mEditMode = EditMode::None;
+    mLastWrite = LastWrite();
     mOnDeleted = false;
     mPosition = 0;
     mHasRowids = false;
@@ -514,6 +522,7 @@ void Recordset::storeEdit() {
         update.bind(parameter, mPending.rowids[t], FieldType::Long);
         update.step();
     }
+    mLastWrite = {LastWrite::Kind::Edit, mPosition, mRows[mPosition]};
     const std::vector<Variant> before = std::move(mRows[mPosition].values);
     mRows[mPosition] = mPending;
     mEditMode = EditMode::None;
@@ -580,6 +589,7 @@ void Recordset::storeNew() {
     mRows.push_back(std::move(mPending));
     mPending = Row();
     mPosition = int(mRows.size()) - 1;
+    mLastWrite = {LastWrite::Kind::Add, mPosition, Row()};
     mEditMode = EditMode::None;
     rereadRow(mPosition);
     for (auto it = mIndexes.begin(); it != mIndexes.end(); ++it)
@@ -612,8 +622,32 @@ void Recordset::Delete() {
                      QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(mTables[0])));
     remove.bind(1, rowid, FieldType::Long);
     remove.step();
+    mLastWrite = {LastWrite::Kind::Delete, mPosition, std::move(mRows[mPosition])};
     mRows.erase(mRows.begin() + mPosition);
     mOnDeleted = true;
+    dropIndexes();
+}
+
+void Recordset::RevertLastWrite() {
+    const int position = mLastWrite.position;
+    switch (mLastWrite.kind) {
+    case LastWrite::Kind::None:
+        return;
+    case LastWrite::Kind::Edit:
+        mRows[position] = std::move(mLastWrite.row);
+        mPosition = position;
+        break;
+    case LastWrite::Kind::Add:
+        mRows.erase(mRows.begin() + position);
+        mPosition = mPositionBeforeAdd;
+        break;
+    case LastWrite::Kind::Delete:
+        mRows.insert(mRows.begin() + position, std::move(mLastWrite.row));
+        mPosition = position;
+        break;
+    }
+    mOnDeleted = false;
+    mLastWrite = LastWrite();
     dropIndexes();
 }
 

@@ -38,6 +38,8 @@ public:
     // Closes the set; a pending edit is discarded.
     void Close();
     bool IsOpen() const { return mConnection != nullptr; }
+    // The connection the set reads and writes through; the set must be open.
+    Connection& connection() const;
 
     bool IsEOF() const;
     bool IsBOF() const;
@@ -74,6 +76,9 @@ public:
     EditMode Mode() const { return mEditMode; }
     // Deletes the current row only; the set stays on its place until the next move.
     void Delete();
+    // Takes back in memory the last row stored or deleted, after the transaction that
+    // wrote it was rolled back; the set is where it was before that write.
+    void RevertLastWrite();
     // Runs the query again in place; the set is on its first row afterwards.
     void Requery();
     // Searches forward from the current row for the first row meeting a one-column
@@ -84,6 +89,12 @@ private:
     struct Row {
         std::vector<Variant> values;
         std::vector<qint64> rowids; // one per origin table
+    };
+    // What RevertLastWrite puts back: the row as it was before an edit or a delete.
+    struct LastWrite {
+        enum class Kind { None, Edit, Add, Delete } kind = Kind::None;
+        int position = 0;
+        Row row;
     };
     class ColumnIndex;
 
@@ -130,6 +141,7 @@ private:
     Row mPending;
     std::vector<bool> mDirty;
     int mPositionBeforeAdd = 0;
+    LastWrite mLastWrite;
 
     QHash<int, std::shared_ptr<ColumnIndex>> mIndexes; // field -> index of its values
 };

@@ -4,7 +4,8 @@
 
 qint32 clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Currency amount1,
                                      Currency amount2) {
-    // The changed amount and the new part are stored together or not at all.
+    // The changed amount, the new part and the account's balance are stored together or
+    // not at all.
     Transaction transaction(mConnection);
 
     // The next part number counts over the transaction being split, whatever row the
@@ -39,7 +40,10 @@ qint32 clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Curren
     added.SetValue(QStringLiteral("Description"), Characters::Left(description, 50));
     added.Update();
     added.Close();
+    qint32 view = 4;
+    QString account = original.Value(QStringLiteral("AccountID")).toText();
     original.Close();
+    UpdateBalance(view, account);
     transaction.commit();
 
     if (mRecordset.IsOpen())

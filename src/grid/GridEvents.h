@@ -17,6 +17,10 @@ public:
     virtual void BeforeEdit(qint32 /*RowKey*/, qint32 /*ColIndex*/, qint16 /*KeyASCII*/,
                             bool& /*Cancel*/) {}
     virtual void BeforeUpdate(bool& /*CancelUpdate*/) {}
+    // The grid has stored or deleted a row in a transaction not yet committed; what the
+    // host derives from the rows is written here, in the same transaction. An error thrown
+    // here undoes the row's change too, and a typed edit stays pending.
+    virtual void WriteDerived() {}
     virtual void FetchColumnData(qint32 /*RowKey*/, qint32 /*ColIndex*/,
                                  const Variant& /*RowBookmark*/, Variant& /*Value*/) {}
     virtual void RowColChange(qint32 /*LastRowKey*/, qint32 /*LastColIndex*/) {}

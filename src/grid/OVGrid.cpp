@@ -3,6 +3,7 @@
 #include "AppError.h"
 
 #include "CellText.h"
+#include "Connection.h"
 #include "GridDelegate.h"
 #include "GridEvents.h"
 #include "GridHtml.h"
@@ -99,6 +100,9 @@ public:
     bool commitEditor();
     void cancelCell();
     bool storeRow();
+    // Writes a row change and what the host derives from it in one transaction; on an
+    // error neither stays, in the file or in the row set.
+    template <typename Write> void writeWithDerived(Write write);
     void editorKey(int key);
     bool viewKey(QKeyEvent* key);
 
@@ -344,6 +348,22 @@ void OVGrid::Private::cancelCell() {
     events->AfterEdit(key, index.column() + 1);
 }
 
+template <typename Write> void OVGrid::Private::writeWithDerived(Write write) {
+    Recordset& rs = *model->recordset();
+    Transaction transaction(rs.connection());
+    bool written = false;
+    try {
+        write();
+        written = true;
+        events->WriteDerived();
+        transaction.commit();
+    } catch (const AppError&) {
+        if (written)
+            rs.RevertLastWrite();
+        throw;
+    }
+}
+
 bool OVGrid::Private::storeRow() {
     if (!model->hasPending())
         return true;
@@ -358,7 +378,7 @@ bool OVGrid::Private::storeRow() {
         if (!cancel) {
             model->fillEmptyCells();
             added = model->pendingDataRow() < 0;
-            model->writePending();
+            writeWithDerived([this] { model->writePending(); });
         }
     }
     if (cancel) {
@@ -795,7 +815,7 @@ void OVGrid::Delete() {
         return;
     Recordset* rs = d->model->recordset();
     rs->MoveTo(row.DataRow);
-    rs->Delete();
+    d->writeWithDerived([rs] { rs->Delete(); });
     d->rebuild([&] { d->model->rowDeleted(); });
     // The next row takes the deleted row's place; at the end, the row before it.
     d->currentRow = d->rowAt(std::min(row.Position, RowCount())).DataRow;

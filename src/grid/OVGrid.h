@@ -46,7 +46,8 @@ public:
     // Re-reads the rows from the bound row set and keeps the user's place, moved down by
     // reposToRow rows.
     void Refetch(int reposToRow = 0);
-    // Stores the pending edit of the current row; false when BeforeUpdate cancelled it.
+    // Stores the pending edit of the current row, in one transaction with what the host's
+    // WriteDerived writes; false when BeforeUpdate cancelled it.
     bool Update();
     void RedrawEnabled(bool on);
     // Discards the pending edit of the current cell and row.
@@ -96,7 +97,8 @@ public:
     // The bound data of any row and column, as stored or as pending in the current row.
     Variant DBArrayValue(int dataRow, int column) const;
 
-    // Deletes the current row: BeforeDelete, then the delete, then AfterDelete.
+    // Deletes the current row: BeforeDelete, then the delete and WriteDerived in one
+    // transaction, then AfterDelete.
     void Delete();
     void MoveToRowKey(qint32 rowKey);
 

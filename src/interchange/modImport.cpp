@@ -139,19 +139,23 @@ void ImportFile(ImportHost& host, ImportContext& context) {
 
     try {
         NormalizeLineEndings(path);
-        switch (GetImportFormat(path)) {
-        case ImportFormat::Ofx:
-            ImportOfx(path, run);
-            break;
-        case ImportFormat::Qif:
-            ImportQif(path, run);
-            break;
-        case ImportFormat::NotRecognised:
+        const ImportFormat format = GetImportFormat(path);
+        if (format == ImportFormat::NotRecognised) {
             context.ui.MessageBox(AboutFile(QStringLiteral("Invalid file format."), path),
                                   UiServices::Icon::Critical);
             return;
         }
-        UpdateAllBalances(context.database);
+        {
+            // The rows and the balances they change commit together: a crash between the
+            // two would leave the balances wrong for good.
+            Transaction transaction(context.database.connection());
+            if (format == ImportFormat::Ofx)
+                ImportOfx(path, run);
+            else
+                ImportQif(path, run);
+            UpdateAllBalances(context.database);
+            transaction.commit();
+        }
         host.RefreshView();
     } catch (const AppError& error) {
         context.ui.MessageBox(error.message(), UiServices::Icon::Exclamation);

@@ -115,6 +115,78 @@ private slots:
         QCOMPARE(f->positionOf(2, "Taxi") > 0, true);
     }
 
+    void balanceFaultUndoesTheRow_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("new row") << "new";
+        QTest::newRow("changed amount") << "changed";
+        QTest::newRow("deleted row") << "deleted";
+    }
+    // A row stored or deleted in the register commits with the account's stored balance:
+    // when the balance cannot be written the row is not changed either, the typed edit
+    // waits, and storing it again once the fault is gone stores both.
+    void balanceFaultUndoesTheRow() {
+        QFETCH(QString, change);
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->loaded);
+        QVERIFY(f->active);
+        f->click("Checking");
+        database().Execute("CREATE TRIGGER balance_fault BEFORE UPDATE OF CurrentBalance ON "
+                           "Account BEGIN SELECT RAISE(ABORT, 'balance not written'); END");
+        const QString before = household();
+        const qint32 rows = f->grid()->RowCount();
+        const qint32 power = f->positionOf(2, "Power");
+        auto act = [&] {
+            if (change == u"new") {
+                f->focusCell(1, 2);
+                WindowFixture::type("Taxi");
+                WindowFixture::press(Qt::Key_Tab);
+                WindowFixture::type("-5");
+                WindowFixture::press(Qt::Key_Return);
+            } else if (change == u"changed") {
+                f->focusCell(power, 3);
+                WindowFixture::press(Qt::Key_F2);
+                QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+                WindowFixture::type("-85");
+                WindowFixture::press(Qt::Key_Return);
+            } else {
+                f->focusCell(power, 2);
+                f->ui.answers << UiServices::Answer::Yes;
+                f->window->mnuE_Delete->trigger();
+            }
+        };
+        act();
+        QTRY_VERIFY(!f->ui.messages.isEmpty() &&
+                    f->ui.messages.last().text.contains("balance not written"));
+        QCOMPARE(household(), before);
+        if (change == u"deleted") {
+            QTRY_COMPARE(f->grid()->RowCount(), rows);
+            QVERIFY(f->positionOf(2, "Power") > 0);
+        } else {
+            // The typed edit waits in its row.
+            QVERIFY(f->grid()->EditPending());
+            QCOMPARE(f->grid()->RowCount(), rows);
+            QCOMPARE(f->grid()->ColumnValue(3).toCurrency(),
+                     Currency::fromUnits(change == u"new" ? -50000 : -850000));
+        }
+
+        database().Execute("DROP TRIGGER balance_fault");
+        const qsizetype told = f->ui.messages.size();
+        if (change == u"deleted") {
+            act();
+        } else {
+            f->focusCell(f->grid()->Current().Position, 2);
+            WindowFixture::press(Qt::Key_Return);
+        }
+        QTRY_VERIFY(!f->grid()->EditPending());
+        // Only the deletion's question again.
+        QCOMPARE(f->ui.messages.size(), told + (change == u"deleted" ? 1 : 0));
+        const qint64 balance = change == u"deleted" ? 8753000 : 7903000;
+        QCOMPARE(f->scalar("SELECT CurrentBalance FROM Account WHERE AccountID = 'B1'").toInt64(),
+                 balance);
+        QCOMPARE(f->scalar("SELECT SUM(Amount) FROM Trans WHERE AccountID = 'B1'").toInt64(),
+                 balance);
+    }
+
     // A lasting fault does not keep the program from ending: the person gives the row up.
     void closingMayGiveUpTheRow() {
         f = std::make_unique<WindowFixture>();

@@ -295,6 +295,43 @@ INSERT INTO Budget (Year, Period, Category, CategoryGroup, Amount)
               finished);
     }
 
+    void balancesCommitWithTheRows_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("statement");
+        QTest::newRow("OFX") << "statement.ofx"
+                             << ofxStatement(stmttrn("A1", "-12.50") + stmttrn("A2", "100.00"));
+        QTest::newRow("QIF") << "statement.qif"
+                             << QByteArray("!Type:Bank\r\nD3/5/2006\r\nT-12.50\r\nPShop\r\n^\r\n"
+                                           "D3/6/2006\r\nT100.00\r\nPPay\r\n^\r\n");
+    }
+    // Killed the moment an import's rows are committed, the account's stored balance is
+    // already the sum of its rows: the two are one commit, and a restart has nothing to mend.
+    void balancesCommitWithTheRows() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, statement);
+        ProgramFolder folder;
+        folder.createCurrent();
+        {
+            Connection db(folder.databasePath());
+            db.execute("INSERT INTO Account (AccountID, Description, Type) VALUES ('12345', "
+                       "'Checking', 'Bank')");
+        }
+        const QString path = folder.path() + "/" + name;
+        writeBytes(path, statement);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("OTW_KILL_AFTER_COMMIT", "1");
+        environment.insert("OTW_IMPORT_ACCOUNT", "12345");
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(OTW_IMPORT_CHILD), {folder.path(), path});
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        Connection db(folder.databasePath());
+        QCOMPARE(number(db, "SELECT COUNT(*) FROM Trans"), 2);
+        QCOMPARE(number(db, "SELECT CurrentBalance FROM Account WHERE AccountID = '12345'"),
+                 875000);
+    }
+
     // The lock holds between processes: another process is refused while this one has the
     // database, this one while another has it, and killing that one sets the database free.
     void lockHoldsBetweenProcesses() {

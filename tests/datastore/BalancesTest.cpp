@@ -115,13 +115,14 @@ INSERT INTO Loan (AccountID, OriginalAmount, PaidAmount) VALUES
         QTest::addColumn<int>("period");
         QTest::addColumn<QString>("total1");
         QTest::addColumn<QString>("total2");
-        QTest::newRow("register with no transactions is 0, not the opening balance")
+        QTest::newRow("register with no transactions is the opening balance")
             << 4 << ""
-            << "idle" << 2006 << 3 << "0"
+            << "idle" << 2006 << 3 << "100"
             << "-1";
-        QTest::newRow("before the first transaction") << 4 << ""
-                                                      << "march" << 2006 << 2 << "0"
-                                                      << "-1";
+        QTest::newRow("before the first transaction is the opening balance")
+            << 4 << ""
+            << "march" << 2006 << 2 << "100"
+            << "-1";
         QTest::newRow("the month of the transactions") << 4 << ""
                                                        << "march" << 2006 << 3 << "174.5"
                                                        << "-1";

@@ -243,6 +243,21 @@ private slots:
         QCOMPARE(budget(2006, 4), QStringList{"Rent|(none)|0"});
     }
 
+    // A move that fails leaves no budget row behind in the target month.
+    void moveMonthIsOneUnitOfWork() {
+        addTrans(1, 0, "A", 2006, 3, "Food");
+        mRow.cells = {{5, Variant(u"Food")}, {11, 1}, {12, 0}};
+        mDb->connection().executeScript(
+            QStringLiteral("CREATE TRIGGER RefuseMove BEFORE UPDATE ON Trans BEGIN "
+                           "SELECT RAISE(ABORT, 'rows stay'); END;"));
+        QVERIFY_THROWS_EXCEPTION(AppError, mDb->MoveMonth(1, 0, 1));
+        QCOMPARE(transactions(), QStringList{"1.0 2006/3 Food 2006-03-15 -12.5"});
+        QCOMPARE(budget(2006, 4), QStringList());
+        mDb->connection().executeScript(QStringLiteral("DROP TRIGGER RefuseMove;"));
+        mDb->MoveMonth(1, 0, 1);
+        QCOMPARE(budget(2006, 4), QStringList{"Food|(none)|0"});
+    }
+
     void moveMonthNeedsAStoredRowAndAGridRow() {
         addTrans(1, 0, "A", 2006, 3, "Food");
         mRow.cells = {{5, Variant(u"Food")}};

@@ -258,6 +258,46 @@ INSERT INTO Trans (Sequence, AccountID, PostDate, Description, Amount, Category,
         QVERIFY_THROWS_EXCEPTION(AppError, rs.Find("Category LIKE 'F%'"));
     }
 
+    void revertLastWrite_data() {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("changed row") << "edit";
+        QTest::newRow("added row") << "add";
+        QTest::newRow("deleted row") << "delete";
+    }
+    // A write rolled back in the file is taken back in the set too, also in what Find
+    // looks through.
+    void revertLastWrite() {
+        QFETCH(QString, write);
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Sequence, Description FROM Trans ORDER BY Sequence"), *mDb,
+                Cursor::Keyset, Lock::Pessimistic);
+        QVERIFY(rs.Find(QStringLiteral("Description = 'Pay'")));
+        {
+            Transaction transaction(*mDb);
+            if (write == u"edit") {
+                rs.MoveFirst();
+                rs.SetValue(1, u"Pay");
+                rs.Update();
+            } else if (write == u"add") {
+                rs.AddNew();
+                rs.SetValue(0, 3);
+                rs.SetValue(1, u"Pay");
+                rs.Update();
+            } else {
+                rs.MoveLast();
+                rs.Delete();
+            }
+        }
+        rs.RevertLastWrite();
+        QCOMPARE(rs.RecordCount(), 2);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM Trans"), Variant(2));
+        QCOMPARE(rs.ValueAt(0, 1), Variant(u"Shop"));
+        QCOMPARE(rs.ValueAt(1, 1), Variant(u"Pay"));
+        rs.MoveFirst();
+        QVERIFY(rs.Find(QStringLiteral("Description = 'Pay'")));
+        QCOMPARE(rs.AbsolutePosition(), 1);
+    }
+
     void requeryShowsRowsAddedBehindTheSet() {
         Recordset rs;
         rs.Open(QStringLiteral("SELECT Category FROM Budget WHERE Year = 2006"), *mDb,

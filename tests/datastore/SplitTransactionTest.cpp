@@ -178,33 +178,54 @@ private slots:
                                     "Groceries (split #1)|-5", "Groceries (split #2)|-40"}));
     }
 
-    void balanceStaysWhenTheAmountsAddUp() {
+    void balanceFollowsTheSplit_data() {
+        QTest::addColumn<QString>("amount1");
+        QTest::addColumn<QString>("amount2");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("amounts add up") << "-66.67"
+                                        << "-33.33"
+                                        << "150";
+        QTest::newRow("amounts do not add up") << "-60"
+                                               << "-50"
+                                               << "140";
+    }
+    // The split stores the account's balance with its rows.
+    void balanceFollowsTheSplit() {
+        QFETCH(QString, amount1);
+        QFETCH(QString, amount2);
+        QFETCH(QString, balance);
         addTrans({"7.0|Groceries|-100", "8.0|Pay|250"});
         qint32 view = -1;
         QString account;
         mDb->UpdateBalance(view, account);
-        const Currency before = storedBalance();
-        mDb->SplitTransaction(7, 0, amount("-66.67"), amount("-33.33"));
-        mDb->UpdateBalance(view, account);
-        QCOMPARE(storedBalance(), before);
-        QCOMPARE(before, amount("150"));
+        mDb->SplitTransaction(7, 0, amount(amount1), amount(amount2));
+        QCOMPARE(storedBalance(), amount(balance));
     }
 
-    // A failure while adding the new part leaves the row being split with its old amount.
+    void failedSplitChangesNothing_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("new part refused") << "BEFORE INSERT ON Trans";
+        QTest::newRow("balance refused") << "BEFORE UPDATE OF CurrentBalance ON Account";
+    }
+    // A failure while adding the new part or storing the balance leaves the row being split
+    // with its old amount, and the balance as it was.
     void failedSplitChangesNothing() {
+        QFETCH(QString, trigger);
         addTrans({"7.0|Groceries|-100"});
-        mDb->connection().executeScript(
-            QStringLiteral("CREATE TRIGGER RefuseInsert BEFORE INSERT ON Trans BEGIN "
-                           "SELECT RAISE(ABORT, 'no new rows'); END;"));
+        mDb->connection().executeScript(QStringLiteral("CREATE TRIGGER Refuse ") + trigger +
+                                        QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); "
+                                                       "END;"));
         QVERIFY_THROWS_EXCEPTION(AppError,
-                                 mDb->SplitTransaction(7, 0, amount("-60"), amount("-40")));
+                                 mDb->SplitTransaction(7, 0, amount("-60"), amount("-50")));
         QCOMPARE(transactions(), QStringList{"7.0|Groceries|-100"});
+        QCOMPARE(storedBalance(), Currency());
 
         // No transaction is left open: the next split works.
-        mDb->connection().executeScript(QStringLiteral("DROP TRIGGER RefuseInsert;"));
-        mDb->SplitTransaction(7, 0, amount("-60"), amount("-40"));
+        mDb->connection().executeScript(QStringLiteral("DROP TRIGGER Refuse;"));
+        mDb->SplitTransaction(7, 0, amount("-60"), amount("-50"));
         QCOMPARE(transactions(),
-                 QStringList({"7.0|Groceries|-60", "7.1|Groceries (split #1)|-40"}));
+                 QStringList({"7.0|Groceries|-60", "7.1|Groceries (split #1)|-50"}));
+        QCOMPARE(storedBalance(), amount("-110"));
     }
 
     void splittingARowThatIsNotStoredChangesNothing() {
