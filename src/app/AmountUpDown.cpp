@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <limits>
 
 QString PlainAmountText(Currency amount, const QLocale& locale) {
     return amount.toPlainText().replace(u'.', locale.decimalPoint());
@@ -33,8 +32,8 @@ void AmountUpDown::step(int direction) {
         return;
     const Currency one = Currency::fromWhole(1);
     // At either end of the range the amount stays where it is.
-    const Currency highest = Currency::fromUnits(std::numeric_limits<qint64>::max()) - one;
-    const Currency lowest = Currency::fromUnits(std::numeric_limits<qint64>::min()) + one;
+    const Currency highest = Currency::fromUnits(Currency::LargestEntry) - one;
+    const Currency lowest = Currency::fromUnits(-Currency::LargestEntry) + one;
     if ((direction > 0 && *value > highest) || (direction < 0 && *value < lowest))
         return;
     mBuddy->setText(PlainAmountText(direction > 0 ? *value + one : *value - one));

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -33,6 +34,20 @@ QJsonArray centre(const QWidget* widget, const QRect& local) {
 
 QJsonArray centre(const QWidget* widget) {
     return centre(widget, widget->rect());
+}
+
+// A totals box's text beside the width it takes and the width the box gives it.
+QJsonObject fitOf(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? 1 : 0;
+    const QRect contents = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+    // QLineEdit keeps two pixels free on either side of its text.
+    return {{QStringLiteral("text"), box->text()},
+            {QStringLiteral("needs"), box->fontMetrics().horizontalAdvance(box->text())},
+            {QStringLiteral("room"), contents.width() - 4}};
 }
 
 QString pathOf(const QWidget* widget) {
@@ -200,6 +215,11 @@ QByteArray StateProbe::State() const {
     state[QStringLiteral("year")] = w.txtYear->text();
     state[QStringLiteral("total")] = w.txtTotal->text();
     state[QStringLiteral("total2")] = w.txtTotal2->text();
+    QJsonArray fits;
+    for (const QLineEdit* box : {w.txtTotal, w.txtTotal2})
+        if (box->isVisible())
+            fits << fitOf(box);
+    state[QStringLiteral("totalsFit")] = fits;
     state[QStringLiteral("status")] = w.statusText->text();
     state[QStringLiteral("tree")] = treeOf(w.TreeView);
     state[QStringLiteral("grid")] = gridOf(w.Grid);

@@ -298,6 +298,9 @@ bool frmController::Load() {
         controls.lblTotal = lblTotal;
         controls.txtTotal = txtTotal;
         controls.txtTotal2 = txtTotal2;
+        const double twips = 1440.0 / logicalDpiX();
+        controls.DefaultGridWidth =
+            roundHalfEven(ClientWidth / twips) - roundHalfEven(TreeWidth / twips) - 4;
         controls.txtYear = txtYear;
         controls.cmbPeriod = cmbPeriod;
         controls.statusText = statusText;

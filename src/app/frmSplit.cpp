@@ -117,6 +117,8 @@ void frmSplit::RecalcAmounts() {
     try {
         if (second)
             first = mSplitAmount - *second;
+        if (first && !first->isEntry())
+            first.reset();
     } catch (const AppError&) {
         // A second amount so large that the first is out of range is no amount either.
     }

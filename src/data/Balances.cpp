@@ -1,7 +1,22 @@
+#include "AppError.h"
 #include "ViewState.h"
 #include "clsDatabase.h"
 
 namespace {
+
+// The engine refuses a sum beyond 64 bits; the caller hears of it as an overflow, in words.
+void fillSum(clsDatabase& database, Recordset& rs, const QString& sql) {
+    try {
+        database.Fill(rs, sql, true);
+    } catch (const AppError& error) {
+        if (!error.message().startsWith(QStringLiteral("integer overflow")))
+            throw;
+        throw AppError(QStringLiteral("The amounts add up to more than an amount can hold, so "
+                                      "their total cannot be shown.\n(in: %1)")
+                           .arg(sql),
+                       AppError::Overflow);
+    }
+}
 
 // A sum read from the database, or 0 when there was nothing to sum.
 Currency amountOrZero(const Variant& value) {
@@ -32,7 +47,7 @@ void clsDatabase::UpdateBalance(qint32& MyView, QString& MyAccount) {
     const QString account = ToSqlString(MyAccount);
     sql += QStringLiteral(" WHERE AccountID = '") + account + u'\'';
     Recordset sum;
-    Fill(sum, sql, true);
+    fillSum(*this, sum, sql);
     const Currency total = amountOrZero(sum.Value(QStringLiteral("TotAmount")));
     sum.Close();
 
@@ -50,7 +65,7 @@ void clsDatabase::CalcTotals(Currency& Total1, Currency& Total2) {
     auto open = [this, &rs](const QString& sql) {
         if (rs.IsOpen())
             rs.Close();
-        Fill(rs, sql, true);
+        fillSum(*this, rs, sql);
     };
     const QString year = QString::number(mView.Year());
     const QString period = QString::number(mView.Period());

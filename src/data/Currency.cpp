@@ -9,7 +9,7 @@
 namespace {
 
 [[noreturn]] void overflow() {
-    throw AppError(QStringLiteral("Overflow: the amount is too large."));
+    throw AppError(QStringLiteral("Overflow: the amount is too large."), AppError::Overflow);
 }
 
 qint64 checkedAdd(qint64 a, qint64 b) {
@@ -65,6 +65,16 @@ std::optional<qint64> decimalUnits(QStringView digits, QChar point) {
     return units;
 }
 
+bool isDigits(QStringView text, qsizetype minimum, qsizetype maximum) {
+    if (text.size() < minimum || text.size() > maximum)
+        return false;
+    for (QChar ch : text) {
+        if (ch < u'0' || ch > u'9')
+            return false;
+    }
+    return true;
+}
+
 std::optional<Currency> signedUnits(QStringView text, QChar point, QStringView minus) {
     bool negative = false;
     if (text.startsWith(minus) && !minus.isEmpty()) {
@@ -99,22 +109,40 @@ std::optional<Currency> Currency::fromPlainText(const QString& text) {
 }
 
 std::optional<Currency> Currency::parse(const QString& text, const QLocale& locale) {
-    QString cleaned = text.trimmed();
-    const QString group = locale.groupSeparator();
+    const QString trimmed = text.trimmed();
     const QString point = locale.decimalPoint();
-    const int pointAt = cleaned.indexOf(point);
-    // Group separators count only before the decimal separator.
-    QString whole = pointAt < 0 ? cleaned : cleaned.left(pointAt);
-    const QString rest = pointAt < 0 ? QString() : cleaned.mid(pointAt);
-    if (!group.isEmpty()) {
-        whole.remove(group);
-        if (group.at(0).isSpace())
-            whole.remove(u' ');
-    }
-    cleaned = whole + rest;
+    const QString group = locale.groupSeparator();
     if (point.size() != 1)
         return std::nullopt;
-    return signedUnits(cleaned, point.at(0), locale.negativeSign());
+    const qsizetype pointAt = trimmed.indexOf(point);
+    QString whole = pointAt < 0 ? trimmed : trimmed.left(pointAt);
+    const QString minus = locale.negativeSign();
+    QString sign;
+    if (!minus.isEmpty() && whole.startsWith(minus))
+        sign = minus;
+    else if (whole.startsWith(u'-') || whole.startsWith(u'+'))
+        sign = whole.left(1);
+    whole.remove(0, sign.size());
+    if (!group.isEmpty()) {
+        // A locale grouping with a space of some kind also takes a plain space.
+        if (group.at(0).isSpace())
+            whole.replace(u' ', group);
+        if (whole.contains(group)) {
+            const QStringList groups = whole.split(group);
+            if (!isDigits(groups.first(), 1, 3))
+                return std::nullopt;
+            for (qsizetype i = 1; i < groups.size(); ++i) {
+                if (!isDigits(groups.at(i), 3, 3))
+                    return std::nullopt;
+            }
+            whole.remove(group);
+        }
+    }
+    const QString rest = pointAt < 0 ? QString() : trimmed.mid(pointAt);
+    const auto amount = signedUnits(sign + whole + rest, point.at(0), minus);
+    if (!amount || !amount->isEntry())
+        return std::nullopt;
+    return amount;
 }
 
 QString Currency::toPlainText() const {

@@ -9,6 +9,9 @@
 class Currency {
 public:
     static constexpr qint64 Scale = 10000;
+    // The largest amount a person may enter or a statement may bring: 999,999,999,999.99.
+    // A sum of up to 922 of them fits in 64 bits.
+    static constexpr qint64 LargestEntry = 99'999'999'999'999 * 100;
 
     constexpr Currency() = default;
     static constexpr Currency fromUnits(qint64 units) {
@@ -22,9 +25,13 @@ public:
     // Plain decimal text as SQL and files write it: optional sign, digits, '.' and fraction.
     static std::optional<Currency> fromPlainText(const QString& text);
     // A number as a user of the locale types it: sign, group and decimal separators.
+    // Group separators count only between groups of three digits before the decimal
+    // separator ("1,234.5", not "12,50"); nullopt for anything else and for an amount
+    // beyond LargestEntry either way.
     static std::optional<Currency> parse(const QString& text, const QLocale& locale = QLocale());
 
     constexpr qint64 units() const { return mUnits; }
+    constexpr bool isEntry() const { return mUnits >= -LargestEntry && mUnits <= LargestEntry; }
     double toDouble() const { return static_cast<double>(mUnits) / Scale; }
 
     // "-45.2", "100", "0.05": no grouping, no trailing zeros.

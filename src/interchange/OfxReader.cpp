@@ -4,6 +4,7 @@
 #include "StatementText.h"
 
 #include <array>
+#include <cmath>
 
 namespace modImport {
 
@@ -121,8 +122,17 @@ StatementLine readLine(QStringView content, int number, const QLocale& locale) {
     const QString& amount = value[TrnAmt];
     const std::optional<Currency> converted = StatementText::ReadOfxAmount(amount, locale);
     if (!converted) {
-        line.error = where() + QStringLiteral("the amount %1 is not a number as this computer "
-                                              "writes numbers.")
+        // A number all the same, but one beyond what an amount may be.
+        bool ok = false;
+        double number = amount.trimmed().toDouble(&ok);
+        if (!ok)
+            number = locale.toDouble(amount.trimmed(), &ok);
+        const bool tooLarge = ok && std::abs(number) > 999999999999.99;
+        line.error = where() + (tooLarge ? QStringLiteral("the amount %1 is larger than "
+                                                          "999,999,999,999.99, the most an "
+                                                          "amount may be.")
+                                         : QStringLiteral("the amount %1 is not a number as this "
+                                                          "computer writes numbers."))
                                    .arg(quoted(amount));
         return line;
     }

@@ -34,16 +34,6 @@ bool headerSaysUtf8(const QByteArray& bytes) {
     return false;
 }
 
-bool isDigits(QStringView text, qsizetype minimum, qsizetype maximum) {
-    if (text.size() < minimum || text.size() > maximum)
-        return false;
-    for (QChar ch : text) {
-        if (ch < u'0' || ch > u'9')
-            return false;
-    }
-    return true;
-}
-
 // The character a numeric entity's digits stand for; none when they stand for nothing.
 std::optional<QString> numericEntity(QStringView digits) {
     bool ok = false;
@@ -142,44 +132,15 @@ QString DecodeEntities(const QString& text) {
     return out;
 }
 
-std::optional<Currency> ReadAmount(const QString& text, const QLocale& locale) {
-    const QString trimmed = text.trimmed();
-    const QString point = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    const qsizetype pointAt = point.isEmpty() ? -1 : trimmed.indexOf(point);
-    QStringView whole = QStringView(trimmed).left(pointAt < 0 ? trimmed.size() : pointAt);
-    const QString minus = locale.negativeSign();
-    if (!minus.isEmpty() && whole.startsWith(minus))
-        whole = whole.mid(minus.size());
-    else if (whole.startsWith(u'-') || whole.startsWith(u'+'))
-        whole = whole.mid(1);
-    if (!group.isEmpty()) {
-        QString digits = whole.toString();
-        // A locale grouping with a space of some kind also takes a plain space.
-        if (group.at(0).isSpace())
-            digits.replace(u' ', group);
-        if (digits.contains(group)) {
-            const QStringList groups = digits.split(group);
-            if (!isDigits(groups.first(), 1, 3))
-                return std::nullopt;
-            for (qsizetype i = 1; i < groups.size(); ++i) {
-                if (!isDigits(groups.at(i), 3, 3))
-                    return std::nullopt;
-            }
-        }
-    }
-    return Currency::parse(trimmed, locale);
-}
-
 std::optional<Currency> ReadOfxAmount(const QString& text, const QLocale& locale) {
     QString plain = text.trimmed();
     const qsizetype points = plain.count(u'.') + plain.count(u',');
     if (points <= 1) {
         plain.replace(u',', u'.');
         if (const auto amount = Currency::fromPlainText(plain))
-            return amount;
+            return amount->isEntry() ? amount : std::nullopt;
     }
-    return ReadAmount(text, locale);
+    return Currency::parse(text, locale);
 }
 
 } // namespace StatementText

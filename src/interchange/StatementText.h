@@ -24,15 +24,10 @@ QString DecodeWindows1252(QByteArrayView bytes);
 // characters; anything else, a bare "&" included, stays as written.
 QString DecodeEntities(const QString& text);
 
-// An amount written the way the user's locale writes numbers: optional sign, digits,
-// group separators, decimal separator and fraction, rounded to four decimals. Group
-// separators count only in their places (groups of three digits), so that "-19,78" in a
-// locale grouping with "," is refused rather than read as -1978.
-std::optional<Currency> ReadAmount(const QString& text, const QLocale& locale = QLocale());
-
 // An OFX amount: a sign, digits and one "." or "," as the decimal separator, whatever the
-// locale, as banks write them; anything else by the locale's rules (ReadAmount). Read by
-// the locale alone, a German computer would take "-45.20" for -4520.
+// locale, as banks write them; anything else by the locale's rules (Currency::parse). Read
+// by the locale alone, a German computer would take "-45.20" for -4520. Nullopt beyond
+// Currency::LargestEntry.
 std::optional<Currency> ReadOfxAmount(const QString& text, const QLocale& locale = QLocale());
 
 } // namespace StatementText

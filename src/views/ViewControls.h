@@ -14,6 +14,7 @@ struct ViewControls {
     QLabel* lblTotal = nullptr;
     QLineEdit* txtTotal = nullptr;
     QLineEdit* txtTotal2 = nullptr;
+    int DefaultGridWidth = 0; // pixels; from this grid width up each totals box fits its figure
     QLineEdit* txtYear = nullptr;
     QComboBox* cmbPeriod = nullptr;
     QLabel* statusText = nullptr; // the first panel of the status bar

@@ -1,6 +1,7 @@
 #include "clsView.h"
 
 #include "AccountTypes.h"
+#include "AppError.h"
 #include "OVGrid.h"
 #include "Recordset.h"
 #include "UiServices.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
 #include <optional>
@@ -92,9 +94,26 @@ void clsView::Refresh() {
 void clsView::RefreshTotals() {
     Currency total1;
     Currency total2;
-    mDatabase->CalcTotals(total1, total2);
+    try {
+        mDatabase->CalcTotals(total1, total2);
+    } catch (const AppError& error) {
+        if (error.number() != AppError::Overflow)
+            throw;
+        // The window goes on without the totals; every refresh would meet the sum again.
+        mControls.txtTotal->clear();
+        mControls.txtTotal2->clear();
+        if (!mOverflowReported) {
+            mOverflowReported = true;
+            // Told once the refresh is over, not from the middle of it.
+            QTimer::singleShot(0, mControls.Grid, [this, message = error.message()] {
+                mUi.MessageBox(message, UiServices::Icon::Exclamation);
+            });
+        }
+        return;
+    }
     mControls.txtTotal->setText(total1.formatTotal());
     mControls.txtTotal2->setText(total2.formatTotal());
+    FitTotals();
 }
 
 bool clsView::GridActive() const {
@@ -332,18 +351,37 @@ void clsView::SetColWidths() {
     for (const auto& [column, fraction] : std::as_const(layout.widths))
         grid.Column(column).SetWidth(qint32(std::nearbyint(width * fraction)));
 
-    auto place = [&](QLineEdit* box, const Box& at) {
+    auto place = [&](std::optional<std::pair<int, int>>& placed, const Box& at) {
         const GridColumn& column = grid.Column(at.column);
         const double boxWidth = at.widthOf ? grid.Column(at.widthOf).Width() - at.lessPixels * px
                                            : grid.Width() - column.Left() - at.lessPixels * px;
         const qint32 left = qint32(std::nearbyint(grid.Left() + column.Left()));
         const qint32 twips = qMax<qint32>(0, qint32(std::nearbyint(boxWidth)));
-        box->setGeometry(int(std::nearbyint(left / px)), box->y(), int(std::nearbyint(twips / px)),
-                         box->height());
+        placed = std::pair(int(std::nearbyint(left / px)), int(std::nearbyint(twips / px)));
     };
-    place(mControls.txtTotal, layout.total);
+    place(mTotalPlace[0], layout.total);
     if (layout.total2)
-        place(mControls.txtTotal2, *layout.total2);
+        place(mTotalPlace[1], *layout.total2);
+    FitTotals();
+}
+
+void clsView::FitTotals() {
+    const bool roomy = mControls.Grid->width() >= mControls.DefaultGridWidth;
+    QLineEdit* const boxes[] = {mControls.txtTotal, mControls.txtTotal2};
+    for (int i = 0; i < 2; ++i) {
+        if (!mTotalPlace[i])
+            continue;
+        QLineEdit* box = boxes[i];
+        auto [left, width] = *mTotalPlace[i];
+        // A narrow box widens to the left, so that its figure stays under the column's end;
+        // the line edit keeps two pixels free on either side of its text.
+        const int needs = box->fontMetrics().horizontalAdvance(box->text()) + 4;
+        if (roomy && needs > width) {
+            left -= needs - width;
+            width = needs;
+        }
+        box->setGeometry(left, box->y(), width, box->height());
+    }
 }
 
 void clsView::BuildTree() {

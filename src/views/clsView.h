@@ -4,6 +4,8 @@
 #include "ViewState.h"
 
 #include <QString>
+#include <optional>
+#include <utility>
 
 class clsDatabase;
 class QTreeWidgetItem;
@@ -54,6 +56,7 @@ public:
 
 private:
     void ApplyViewLayout();
+    void FitTotals();
     void SyncCurrentAccount();
     bool NewRow() const;
 
@@ -64,6 +67,9 @@ private:
     bool mHasAccount = false;
     qint32 mYear = 0;
     bool mHoldRefresh = false;
+    bool mOverflowReported = false;
+    // Each totals box's left edge and width as the layout places it, in pixels.
+    std::optional<std::pair<int, int>> mTotalPlace[2];
     ViewControls mControls;
     UiServices& mUi;
     clsDatabase* mDatabase = nullptr;

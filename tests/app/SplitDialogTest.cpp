@@ -169,10 +169,10 @@ private slots:
         QCOMPARE(mAmount2, amount(QStringLiteral("-0.5")));
     }
 
-    // Amounts at the ends of the currency range neither step past them nor let the first
-    // amount overflow.
+    // Amounts at the ends of the range an amount may take neither step past them nor let
+    // the first amount leave it.
     void amountsAtTheEndsOfTheRange() {
-        const QString largest = QStringLiteral("922337203685477.5807");
+        const QString largest = QStringLiteral("999999999999.99");
         split(QStringLiteral("-1000000"), [&] {
             mDialog->txtNew->setText(largest);
             QTRY_VERIFY(!mDialog->btnOK->isEnabled());
@@ -180,7 +180,9 @@ private slots:
             arrow("up")->click();
             QCOMPARE(mDialog->txtNew->text(), largest);
             arrow("down")->click();
-            QCOMPARE(mDialog->txtNew->text(), QStringLiteral("922337203685476.5807"));
+            QCOMPARE(mDialog->txtNew->text(), QStringLiteral("999999999998.99"));
+            mDialog->txtNew->setText(QStringLiteral("922337203685477.5807"));
+            QTRY_VERIFY(!mDialog->btnOK->isEnabled());
             mDialog->btnCancel->click();
         });
     }

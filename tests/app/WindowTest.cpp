@@ -253,6 +253,42 @@ private slots:
         QVERIFY(mUi.messages.isEmpty());
     }
 
+    // Sums beyond what an amount holds leave the totals line empty and are told once; the
+    // start and the other views go on.
+    void overflowingTotalsDoNotStopTheStart() {
+        Connection(mFolder->databasePath())
+            .executeScript("INSERT INTO Account (AccountID, Description, Type, OpeningBalance) "
+                           "VALUES ('B1', 'Checking', 'Bank', 9223372036854775807), "
+                           "('B2', 'Savings', 'Bank', 10000), ('C1', 'Wallet', 'Cash', 75000);"
+                           "INSERT INTO Trans (Sequence, SubSequence, AccountID, Amount, Year, "
+                           "Period) VALUES (1, 0, 'B1', 10000, 2006, 3), "
+                           "(2, 0, 'C1', -125000, 2006, 3);");
+        auto window = start();
+        QVERIFY(window);
+        QTRY_COMPARE(mUi.messages.size(), 1);
+        QCOMPARE(mUi.messages[0].icon, UiServices::Icon::Exclamation);
+        QVERIFY2(mUi.messages[0].text.startsWith("The amounts add up to more than an amount can "
+                                                 "hold"),
+                 qPrintable(mUi.messages[0].text));
+        QCOMPARE(window->txtTotal->text(), QString());
+        QCOMPARE(window->txtTotal2->text(), QString());
+
+        auto show = [&window](const QString& node) {
+            QTreeWidgetItem* item =
+                window->TreeView->findItems(node, Qt::MatchExactly | Qt::MatchRecursive).first();
+            window->TreeView->setCurrentItem(item);
+            emit window->TreeView->itemClicked(item, 0);
+        };
+        show("Bank");
+        QCOMPARE(window->txtTotal->text(), QString());
+        show("Wallet");
+        QCOMPARE(window->txtTotal->text(), QString("-5.00"));
+        show("Checking");
+        QCOMPARE(window->txtTotal->text(), QString());
+        QTest::qWait(50);
+        QCOMPARE(mUi.messages.size(), 1);
+    }
+
     // An error inside a handler is reported and the window goes on showing the database.
     void failingHandlerIsReportedAndTheWindowGoesOn() {
         auto window = start();

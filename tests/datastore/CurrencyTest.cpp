@@ -88,8 +88,23 @@ private slots:
                                        << "-12.5" << true << qint64(-125000);
         QTest::newRow("German grouping") << "de_DE"
                                          << "1.234,56" << true << qint64(12345600);
-        QTest::newRow("German reads a point as grouping") << "de_DE"
-                                                          << "12.5" << true << qint64(1250000);
+        QTest::newRow("German point out of its place") << "de_DE"
+                                                       << "12.5" << false << qint64(0);
+        QTest::newRow("English comma out of its place") << "en_US"
+                                                        << "12,50" << false << qint64(0);
+        QTest::newRow("groups of one") << "en_US"
+                                       << "1,2,3" << false << qint64(0);
+        QTest::newRow("group of four") << "en_US"
+                                       << "1,2345" << false << qint64(0);
+        QTest::newRow("separator first") << "en_US"
+                                         << ",123" << false << qint64(0);
+        QTest::newRow("grouped millions, negative")
+            << "en_US"
+            << "-1,234,567.8" << true << qint64(-12345678000);
+        QTest::newRow("largest entry") << "en_US"
+                                       << "999,999,999,999.99" << true << qint64(9999999999999900);
+        QTest::newRow("beyond the largest entry") << "en_US"
+                                                  << "-999999999999.991" << false << qint64(0);
         QTest::newRow("French typed blank") << "fr_FR"
                                             << "1 234,5" << true << qint64(12345000);
         QTest::newRow("grouping after the decimal point") << "en_US"

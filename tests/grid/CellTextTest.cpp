@@ -34,6 +34,10 @@ private slots:
         QTest::newRow("amount in German separators")
             << "de_DE" << money << "1.234,56" << true << amount("1234.56");
         QTest::newRow("amount of letters") << "en_US" << money << "abc" << false << Variant();
+        QTest::newRow("amount with a misplaced group separator")
+            << "en_US" << money << "12,50" << false << Variant();
+        QTest::newRow("amount beyond the largest entry")
+            << "en_US" << money << "1,000,000,000,000" << false << Variant();
         QTest::newRow("empty amount is null") << "en_US" << money << "  " << true << Variant();
         QTest::newRow("whole number")
             << "en_US" << int(GridColumn::Long) << "42" << true << Variant(42);

@@ -280,6 +280,15 @@ private slots:
         QTest::newRow("invalid UTF-8 among UTF-8 in a QIF file")
             << "utf8.qif" << Setup::Bytes << qif("!Type:Bank\nD3/5/2006\nP\xc3\xa9t\xe9\n^\n") << 1
             << QString::fromUtf8("New|\u00c3\u00a9t\u00e9|||(none)") << "";
+        QTest::newRow("an OFX amount beyond the largest")
+            << "huge.ofx" << Setup::Bytes
+            << ofxStatement(stmttrn("A", "-1") + stmttrn("B", "922337203685477.5807")) << 1
+            << "12345|Shop|||(none)"
+            << "Invalid data was found while importing:\nTransaction 2 (FITID \"B\"): the amount";
+        QTest::newRow("a QIF amount beyond the largest")
+            << "huge.qif" << Setup::Bytes
+            << qif("!Type:Bank\nD3/5/2006\nT500000000000000.00\nPShop\n^\n") << 1
+            << "New|Shop|||(none)" << skipped + "T500000000000000.00";
         QTest::newRow("CR-only line ends in OFX")
             << "cr.ofx" << Setup::Bytes << crOnly(ofxStatement(shop)) << 2 << "12345|Shop|||(none)"
             << "";

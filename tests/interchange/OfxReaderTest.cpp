@@ -291,6 +291,15 @@ private slots:
                                     << "1.2.3" << false << qint64(0) << false << qint64(0);
         QTest::newRow("letters") << "en_US"
                                  << "12a" << false << qint64(0) << false << qint64(0);
+        QTest::newRow("largest amount") << "en_US"
+                                        << "-999999999999.99" << true << qint64(-9999999999999900)
+                                        << true << qint64(-9999999999999900);
+        QTest::newRow("beyond the largest amount")
+            << "en_US"
+            << "1000000000000.00" << false << qint64(0) << false << qint64(0);
+        QTest::newRow("the largest the database holds")
+            << "en_US"
+            << "922337203685477.5807" << false << qint64(0) << false << qint64(0);
     }
     void amount() {
         QFETCH(QString, locale);
@@ -299,7 +308,7 @@ private slots:
         QFETCH(qint64, units);
         QFETCH(bool, ofxValid);
         QFETCH(qint64, ofxUnits);
-        const std::optional<Currency> read = StatementText::ReadAmount(text, QLocale(locale));
+        const std::optional<Currency> read = Currency::parse(text, QLocale(locale));
         QCOMPARE(read.has_value(), valid);
         if (valid)
             QCOMPARE(read->units(), units);
@@ -311,6 +320,15 @@ private slots:
         QCOMPARE(line.lines.first().error.isEmpty(), ofxValid);
         if (ofxValid)
             QCOMPARE(line.lines.first().amount.units(), ofxUnits);
+    }
+
+    void tooLargeAmountIsBadData() {
+        const StatementLine line = onlyLine(QStringLiteral(
+            "<DTPOSTED>20060305\r\n<TRNAMT>500000000000000.00\r\n<FITID>F9\r\n<NAME>Shop\r\n"));
+        QCOMPARE(
+            line.error,
+            QStringLiteral("Transaction 1 (FITID \"F9\"): the amount \"500000000000000.00\" is "
+                           "larger than 999,999,999,999.99, the most an amount may be."));
     }
 
     void emptyAmountIsBadData() {
