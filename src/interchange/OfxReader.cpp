@@ -127,7 +127,8 @@ StatementLine readLine(QStringView content, int number, const QLocale& locale) {
         double number = amount.trimmed().toDouble(&ok);
         if (!ok)
             number = locale.toDouble(amount.trimmed(), &ok);
-        const bool tooLarge = ok && std::abs(number) > 999999999999.99;
+        const bool tooLarge =
+            ok && std::abs(number) > double(Currency::LargestEntry) / Currency::Scale;
         line.error = where() + (tooLarge ? QStringLiteral("the amount %1 is larger than "
                                                           "999,999,999,999.99, the most an "
                                                           "amount may be.")

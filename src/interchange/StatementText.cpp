@@ -1,20 +1,13 @@
 #include "StatementText.h"
 
 #include "AppError.h"
+#include "Windows1252.h"
 
 #include <QFile>
-#include <array>
 
 namespace StatementText {
 
 namespace {
-
-// Unicode code points of the Windows-1252 bytes 0x80 to 0x9F; the five unused bytes keep
-// their C1 control code, as Windows decodes them.
-constexpr std::array<char16_t, 32> Windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 
@@ -69,14 +62,7 @@ QByteArray ReadFile(const QString& path) {
 }
 
 QString DecodeWindows1252(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80]
-                                                   : static_cast<char16_t>(byte));
-    }
-    return text;
+    return Windows1252::Decode(bytes);
 }
 
 QString Decode(const QByteArray& bytes) {

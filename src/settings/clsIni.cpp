@@ -1,11 +1,11 @@
 #include "clsIni.h"
 
+#include "Windows1252.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
-#include <algorithm>
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -67,14 +67,6 @@ QString valueOf(const QString& line) {
     return value.toString();
 }
 
-// Bytes 0x80-0x9F of Windows-1252; the five it leaves undefined stand for the control
-// characters of the same number, as the system's conversion has them, so every byte reads
-// back as it was.
-constexpr char16_t Windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 // The text of a settings file, and whether it was written in Windows-1252: a file that is
 // not valid UTF-8 comes from the older program, which wrote the system's code page.
 struct FileText {
@@ -87,31 +79,7 @@ FileText decode(const QByteArray& bytes) {
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return {text, false};
-    text.clear();
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const uchar byte = uchar(c);
-        text += byte >= 0x80 && byte < 0xA0 ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
-    }
-    return {text, true};
-}
-
-// None when a character has no byte in Windows-1252.
-std::optional<QByteArray> toWindows1252(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
-            bytes += char(unit);
-            continue;
-        }
-        const auto* at = std::find(std::begin(Windows1252High), std::end(Windows1252High), unit);
-        if (at == std::end(Windows1252High))
-            return std::nullopt;
-        bytes += char(0x80 + (at - std::begin(Windows1252High)));
-    }
-    return bytes;
+    return {Windows1252::Decode(bytes), true};
 }
 
 } // namespace
@@ -148,7 +116,7 @@ bool clsIni::WriteString(const QString& sSection, const QString& sKey, const QSt
     const QString written = lines.join(lineEnd) + lineEnd;
     // An old file stays in its code page while the new value fits it.
     const std::optional<QByteArray> legacy =
-        file.windows1252 ? toWindows1252(written) : std::nullopt;
+        file.windows1252 ? Windows1252::Encode(written) : std::nullopt;
     const QByteArray bytes = legacy ? *legacy : written.toUtf8();
     QSaveFile output(mIniPath);
     return output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() &&
