@@ -71,8 +71,8 @@ QString dateText(const QDate& date) {
 // as the duplicate test compares them, the insert, the next transaction number and the
 // budget rows already made sure of.
 struct TransactionStore {
-    TransactionStore(Connection& connection, const QString& accountID, const QString& batchID)
-        : accountID(accountID), batchID(batchID),
+    TransactionStore(Connection& connection, const QString& account, const QString& batch)
+        : accountID(account), batchID(batch),
           insert(connection, QStringLiteral("Trans"),
                  {QStringLiteral("AccountID"), QStringLiteral("FITID"), QStringLiteral("Year"),
                   QStringLiteral("Period"), QStringLiteral("PostDate"), QStringLiteral("Amount"),

@@ -124,11 +124,11 @@ StatementLine readLine(QStringView content, int number, const QLocale& locale) {
     if (!converted) {
         // A number all the same, but one beyond what an amount may be.
         bool ok = false;
-        double number = amount.trimmed().toDouble(&ok);
+        double parsed = amount.trimmed().toDouble(&ok);
         if (!ok)
-            number = locale.toDouble(amount.trimmed(), &ok);
+            parsed = locale.toDouble(amount.trimmed(), &ok);
         const bool tooLarge =
-            ok && std::abs(number) > double(Currency::LargestEntry) / Currency::Scale;
+            ok && std::abs(parsed) > double(Currency::LargestEntry) / Currency::Scale;
         line.error = where() + (tooLarge ? QStringLiteral("the amount %1 is larger than "
                                                           "999,999,999,999.99, the most an "
                                                           "amount may be.")

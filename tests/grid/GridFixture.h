@@ -75,9 +75,9 @@ public:
         if (footer)
             text = footer(rowKey);
     }
-    void FetchPrintTexts(QString& heading, QString& footer) override {
+    void FetchPrintTexts(QString& heading, QString& pageFooter) override {
         heading = printHeading;
-        footer = printFooter;
+        pageFooter = printFooter;
     }
     void GotFocus() override { log << QStringLiteral("GotFocus"); }
     void Validate(bool& cancel) override {
