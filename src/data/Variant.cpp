@@ -168,7 +168,7 @@ double Variant::toDouble() const {
         return std::get<Currency>(mValue).toDouble();
     case Kind::Date: {
         const QDateTime& value = std::get<QDateTime>(mValue);
-        const double days = zeroDate().daysTo(value.date());
+        const auto days = double(zeroDate().daysTo(value.date()));
         const double fraction = value.time().msecsSinceStartOfDay() / 86400000.0;
         return days < 0 ? days - fraction : days + fraction;
     }
@@ -287,7 +287,7 @@ std::optional<QDateTime> Variant::fromIsoText(const QString& text) {
         return std::nullopt;
     // Every stored date is read here; the form this program writes is taken apart by hand,
     // anything else is left to Qt's parsers.
-    if (const auto plain = plainIsoDateTime(text))
+    if (auto plain = plainIsoDateTime(text))
         return plain;
     const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
     if (!date.isValid())

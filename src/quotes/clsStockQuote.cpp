@@ -14,7 +14,7 @@ namespace {
 
 constexpr long ChunkSize = 2048;
 // An answer is one short line; anything much longer is not one.
-constexpr qsizetype MaxBodySize = 64 * 1024;
+constexpr qsizetype MaxBodySize = qsizetype(64) * 1024;
 constexpr qint32 MaxConnectSeconds = 10;
 
 // The request's own header lines, freed with the request.

@@ -101,7 +101,7 @@ public:
     QStringList treeOutline() const {
         QStringList lines;
         for (QTreeWidgetItemIterator it(tree()); *it; ++it) {
-            int depth = 0;
+            qsizetype depth = 0;
             for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
                 ++depth;
             lines << QString(depth * 2, u' ') + (*it)->text(0);

@@ -234,7 +234,7 @@ INSERT INTO Budget (Year, Period, Category, CategoryGroup, Amount)
             writeBytes(folder.databasePath(), empty);
             original = trial % 2 == 0 ? statement.bytes
                                       : QByteArray(statement.bytes).replace("\r\n", "\n");
-            const QString path = folder.path() + "/statement.ofx";
+            QString path = folder.path() + "/statement.ofx";
             writeBytes(path, original);
             return path;
         };

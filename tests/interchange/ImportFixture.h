@@ -86,7 +86,7 @@ public:
     QString filePath(const QString& name) const { return mFiles.filePath(name); }
 
     QString writeFile(const QString& name, const QByteArray& bytes) const {
-        const QString path = filePath(name);
+        QString path = filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             throw AppError(QStringLiteral("cannot write ") + path);

@@ -22,7 +22,7 @@ class ImportOfxTest : public QObject {
 
     QString importStatement(const QByteArray& transactions,
                             const QByteArray& account = QByteArrayLiteral("12345")) {
-        const QString path =
+        QString path =
             f->writeFile(QStringLiteral("statement.ofx"), ofxStatement(transactions, account));
         f->importFile(path);
         return path;

@@ -49,7 +49,7 @@ class ImportQifTest : public QObject {
 
     // A file with the text, its lines ended by CR LF as the import driver leaves them.
     QString write(const QString& text) {
-        const QString path = mFiles->filePath(QStringLiteral("import%1.qif").arg(mImports));
+        QString path = mFiles->filePath(QStringLiteral("import%1.qif").arg(mImports));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(path));

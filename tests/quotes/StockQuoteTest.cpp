@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("error page with a full line") << 500 << line << "acme"
                                                      << "acme" << ResetValues;
         QTest::newRow("body far longer than a line")
-            << 200 << line + "\r\n" + QByteArray(70 * 1024, ' ') << "acme"
+            << 200 << line + "\r\n" + QByteArray(qsizetype(70) * 1024, ' ') << "acme"
             << "acme" << ResetValues;
         QTest::newRow("100 MB body") << 200 << line + "\r\n" + QByteArray(100 << 20, ',') << "acme"
                                      << "acme" << ResetValues;

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: otw-makedb PATH\n");
         return 2;
     }
-    const QString path = args.at(1);
+    const QString& path = args.at(1);
     if (QFileInfo::exists(path))
         return 0;
     const QString temporary = path + QStringLiteral(".new");
