@@ -408,6 +408,9 @@ BEGIN SELECT RAISE(ABORT, 'refused by test'); END;
         QVERIFY(cellOpenInGrid());
         QCOMPARE(f->grid->ColumnValue(2), Variant(u"Moved"));
         QCOMPARE(transText("Description", 3), QString("Rent"));
+        // The window's teardown moves the focus too.
+        f->events.validate = nullptr;
+        f->events.beforeEdit = nullptr;
     }
 
     void modelStaysConsistentThroughout() {
