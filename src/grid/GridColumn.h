@@ -64,7 +64,6 @@ public:
 
 private:
     friend class OVGrid;
-    friend class GridColumns;
     GridColumn(OVGrid* grid, int index, const QString& key, const QString& dataField, int dataType);
 
     OVGrid* mGrid;

@@ -192,7 +192,7 @@ QString GridModel::footerText(int group) const {
 
 QString GridModel::displayText(int line, int column) const {
     const GridRowMap::Line& at = mRows.line(line);
-    if (at.kind == GridRowMap::Kind::GroupCaption || at.kind == GridRowMap::Kind::GroupFooter)
+    if (at.isGroupLine())
         return groupText(line);
     const Variant cell = value(at.dataRow, column);
     const GridColumn& settings = gridColumn(column);
@@ -308,8 +308,7 @@ QVariant GridModel::cellData(const QModelIndex& index, int role) const {
         return QVariant();
     const GridRowMap::Line& line = mRows.line(index.row());
     const int column = index.column() + 1;
-    const bool groupLine =
-        line.kind == GridRowMap::Kind::GroupCaption || line.kind == GridRowMap::Kind::GroupFooter;
+    const bool groupLine = line.isGroupLine();
     switch (role) {
     case Qt::DisplayRole:
         return displayText(index.row(), column);
@@ -369,8 +368,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 Qt::ItemFlags GridModel::cellFlags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    const GridRowMap::Kind kind = mRows.line(index.row()).kind;
-    if (kind == GridRowMap::Kind::GroupCaption || kind == GridRowMap::Kind::GroupFooter)
+    if (mRows.line(index.row()).isGroupLine())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (isWritable(index.column() + 1))

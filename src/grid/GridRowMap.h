@@ -15,6 +15,9 @@ public:
         Kind kind;
         int dataRow; // -1 unless a data row
         int group;   // -1 unless grouped
+
+        // A group caption or footer: not a row.
+        bool isGroupLine() const { return kind == Kind::GroupCaption || kind == Kind::GroupFooter; }
     };
     struct Group {
         Variant value;

@@ -4,26 +4,21 @@
 
 #include "CellText.h"
 #include "Connection.h"
+#include "EditPhase.h"
+#include "GridColumnLayout.h"
 #include "GridDelegate.h"
 #include "GridEvents.h"
-#include "GridHtml.h"
 #include "GridLineStyle.h"
 #include "GridModel.h"
+#include "GridPrinter.h"
 #include "GridSelection.h"
-#include "PageFit.h"
 #include "Recordset.h"
 #include "UiServices.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPrinter>
-#include <QSaveFile>
-#include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QTableView>
 #include <QTimer>
 #include <QToolTip>
@@ -31,8 +26,6 @@
 
 namespace {
 
-constexpr double RowHeaderTwips = 330;
-constexpr double DefaultColumnTwips = 1440;
 constexpr int TipDelayMs = 500;
 
 int dataTypeOf(FieldType type) {
@@ -56,11 +49,6 @@ int dataTypeOf(FieldType type) {
     return GridColumn::Text;
 }
 
-bool isGroupLine(const GridRowMap::Line& line) {
-    return line.kind == GridRowMap::Kind::GroupCaption ||
-           line.kind == GridRowMap::Kind::GroupFooter;
-}
-
 } // namespace
 
 class OVGrid::Private : public QObject {
@@ -80,10 +68,6 @@ public:
             return false;
         }
     }
-
-    double twipsPerPixel() const;
-    int toPixels(double twips) const { return qRound(twips / twipsPerPixel()); }
-    double toTwips(int pixels) const { return pixels * twipsPerPixel(); }
 
     QWidget* openEditor() const;
     QModelIndex indexOf(int dataRow, int column) const;
@@ -111,17 +95,13 @@ public:
     void leaveGrid();
     void showTip();
 
-    // Changes the lines and spans the group lines anew, as a span belongs to a line
-    // number and not to what the line shows; the caller puts the current cell back
-    // afterwards.
+    // Changes the lines and spans the group lines anew; the caller puts the current cell
+    // back afterwards.
     template <typename Change> void rebuild(Change change) {
-        QScopedValueRollback guard(rebuilding, true);
+        const EditPhases::Step rebuilding(phases, EditPhase::Rebuilding);
         change();
-        applySpans();
+        layout.applySpans();
     }
-    void resetColumnLayout();
-    void applySpans();
-    void applyFill();
 
     OVGrid* q;
     GridEvents noEvents;
@@ -130,35 +110,28 @@ public:
     QString programFolder;
     QTableView* view;
     GridModel* model;
+    GridColumnLayout layout;
     GridDelegate* delegate;
     GridSelection* selection;
     QTimer tipTimer;
     QPoint tipPoint;
     bool tipsOn = false;
 
-    // Set while a row is being stored; writes of Col are ignored then.
-    bool busy = false;
-    bool updateCancelled = false;
-    // BeforeEdit is running: the cell counts as open.
-    bool opening = false;
-    bool bypassGate = false;
-    // The lines are being rebuilt; the current cell is put back afterwards.
-    bool rebuilding = false;
-    bool leaving = false;
-
+    // The grid's own steps under way. Whether a cell is open and a row pending is read
+    // from the editor and the model, which the view can change under the grid.
+    EditPhases phases;
     int currentRow = -1; // data row; -1 is the new-record row
     int currentColumn = 0;
-    std::vector<bool> zeroWidth; // by column - 1: the width 0 asks for the remaining width
 };
 
-OVGrid::Private::Private(OVGrid* grid) : q(grid) {
-    view = new QTableView(q);
+OVGrid::Private::Private(OVGrid* grid)
+    : q(grid), view(new QTableView(q)), model(new GridModel(events, view->palette(), q)),
+      layout(*view, *model) {
     view->setObjectName(QStringLiteral("Grid"));
-    auto* layout = new QVBoxLayout(q);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    auto* box = new QVBoxLayout(q);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(view);
 
-    model = new GridModel(events, view->palette(), q);
     view->setModel(model);
     delegate = new GridDelegate(*model, q);
     view->setItemDelegate(delegate);
@@ -179,8 +152,6 @@ OVGrid::Private::Private(OVGrid* grid) : q(grid) {
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setTabKeyNavigation(true);
     view->setWordWrap(true);
-    view->horizontalHeader()->setDefaultSectionSize(toPixels(DefaultColumnTwips));
-    view->verticalHeader()->setFixedWidth(toPixels(RowHeaderTwips));
     view->verticalHeader()->setSectionsClickable(false);
     view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // Rows one line high, as a register is read line by line.
@@ -200,11 +171,6 @@ OVGrid::Private::Private(OVGrid* grid) : q(grid) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         shielded([this, old, now] { focusChanged(old, now); });
     });
-}
-
-double OVGrid::Private::twipsPerPixel() const {
-    const int dpi = q->logicalDpiX();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
 QWidget* OVGrid::Private::openEditor() const {
@@ -240,15 +206,15 @@ void OVGrid::Private::restoreCurrent() {
     const QModelIndex index = indexOf(currentRow, currentColumn);
     if (!index.isValid() || index == view->currentIndex())
         return;
-    QScopedValueRollback noGate(bypassGate, true);
+    const EditPhases::Step restoring(phases, EditPhase::Restoring);
     selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
 QModelIndex OVGrid::Private::gate(const QModelIndex& wanted) {
-    if (bypassGate)
+    if (phases.during(EditPhase::Restoring))
         return wanted;
     const GridRowMap::Line line = model->rows().line(wanted.row());
-    if (isGroupLine(line))
+    if (line.isGroupLine())
         return QModelIndex();
     const int column = wanted.column() + 1;
     if (!commitEditor())
@@ -260,10 +226,10 @@ QModelIndex OVGrid::Private::gate(const QModelIndex& wanted) {
 }
 
 void OVGrid::Private::currentChanged(const QModelIndex& now) {
-    if (rebuilding || !now.isValid())
+    if (phases.during(EditPhase::Rebuilding) || !now.isValid())
         return;
     const GridRowMap::Line& line = model->rows().line(now.row());
-    if (isGroupLine(line))
+    if (line.isGroupLine())
         return;
     const int column = now.column() + 1;
     if (line.dataRow == currentRow && column == currentColumn)
@@ -284,7 +250,7 @@ bool OVGrid::Private::openCell(qint16 keyAscii) {
         return false;
     bool cancel = false;
     {
-        QScopedValueRollback open(opening, true);
+        const EditPhases::Step opening(phases, EditPhase::Opening);
         events->BeforeEdit(keyOf(currentRow), currentColumn, keyAscii, cancel);
     }
     index = indexOf(currentRow, currentColumn);
@@ -370,9 +336,8 @@ bool OVGrid::Private::storeRow() {
     bool cancel = false;
     bool added = false;
     {
-        QScopedValueRollback storing(busy, true);
+        const EditPhases::Step storing(phases, EditPhase::Storing);
         events->BeforeUpdate(cancel);
-        updateCancelled = cancel;
         if (!model->hasPending())
             return !cancel;
         if (!cancel) {
@@ -454,7 +419,7 @@ bool OVGrid::Private::inGrid(const QWidget* widget) const {
 }
 
 void OVGrid::Private::focusChanged(QWidget* old, QWidget* now) {
-    if (leaving || busy)
+    if (phases.during(EditPhase::Leaving) || phases.during(EditPhase::Storing))
         return;
     const bool wasIn = inGrid(old);
     const bool isIn = inGrid(now);
@@ -465,7 +430,7 @@ void OVGrid::Private::focusChanged(QWidget* old, QWidget* now) {
     // Only a move to another control of the same window validates; a dialog or another
     // program taking the focus does not.
     if (wasIn && !isIn && now != nullptr && now->window() == q->window()) {
-        QScopedValueRollback guard(leaving, true);
+        const EditPhases::Step leaving(phases, EditPhase::Leaving);
         leaveGrid();
     }
 }
@@ -490,7 +455,7 @@ void OVGrid::Private::showTip() {
     if (!index.isValid())
         return;
     const GridRowMap::Line& line = model->rows().line(index.row());
-    if (isGroupLine(line))
+    if (line.isGroupLine())
         return;
     QString text;
     events->FetchCellTip(keyOf(line.dataRow), index.column() + 1, 0, text);
@@ -541,61 +506,11 @@ bool OVGrid::Private::filter(QObject* object, QEvent* event) {
         // Tips come from FetchCellTip after their own delay only.
         return true;
     case QEvent::Resize:
-        applyFill();
+        layout.applyFill();
         return false;
     default:
         return false;
     }
-}
-
-// A new row set starts from plain columns: in field order, shown, of the default width.
-void OVGrid::Private::resetColumnLayout() {
-    QHeaderView* header = view->horizontalHeader();
-    for (int logical = 0; logical < header->count(); ++logical) {
-        header->moveSection(header->visualIndex(logical), logical);
-        view->setColumnHidden(logical, false);
-        view->setColumnWidth(logical, toPixels(DefaultColumnTwips));
-    }
-    zeroWidth.assign(header->count(), false);
-}
-
-// Group captions and footers span every column, from the first one shown.
-void OVGrid::Private::applySpans() {
-    view->clearSpans();
-    if (model->rows().groups().empty())
-        return;
-    const QHeaderView* header = view->horizontalHeader();
-    int first = 0;
-    while (first < header->count() && header->isSectionHidden(header->logicalIndex(first)))
-        ++first;
-    const int span = header->count() - first;
-    if (span < 2)
-        return;
-    const int anchor = header->logicalIndex(first);
-    for (int line = 0; line < model->rows().lineCount(); ++line)
-        if (isGroupLine(model->rows().line(line)))
-            view->setSpan(line, anchor, 1, span);
-}
-
-// The last column shown takes the remaining width when its width was set to 0; any other
-// column set to 0 shows nothing.
-void OVGrid::Private::applyFill() {
-    QHeaderView* header = view->horizontalHeader();
-    int last = -1;
-    for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
-        if (!header->isSectionHidden(header->logicalIndex(visual)))
-            last = header->logicalIndex(visual);
-    int others = 0;
-    for (int logical = 0; logical < int(zeroWidth.size()) && logical < header->count(); ++logical) {
-        if (logical == last || header->isSectionHidden(logical))
-            continue;
-        if (zeroWidth[logical])
-            header->resizeSection(logical, 0);
-        others += header->sectionSize(logical);
-    }
-    if (last >= 0 && last < int(zeroWidth.size()) && zeroWidth[last])
-        header->resizeSection(
-            last, std::max(view->viewport()->width() - others, header->minimumSectionSize()));
 }
 
 OVGrid::OVGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)) {}
@@ -658,11 +573,7 @@ void OVGrid::Refetch(int reposToRow) {
 }
 
 bool OVGrid::Update() {
-    d->updateCancelled = false;
-    if (!d->commitEditor())
-        return false;
-    d->storeRow();
-    return !d->updateCancelled;
+    return d->commitEditor() && d->storeRow();
 }
 
 void OVGrid::RedrawEnabled(bool on) {
@@ -688,24 +599,24 @@ void OVGrid::DataSource(Recordset* rs) {
         }
     }
     d->rebuild([&] { d->model->bind(rs, std::move(columns)); });
-    d->resetColumnLayout();
+    d->layout.reset();
     d->currentRow = RowCount() > 1 ? d->rowAt(2).DataRow : -1;
     d->currentColumn = ColumnCount() > 0 ? 1 : 0;
     d->restoreCurrent();
-    d->applyFill();
+    d->layout.applyFill();
     d->events->RowColChange(0, 0);
 }
 
 double OVGrid::Width() const {
-    return d->toTwips(width());
+    return d->layout.toTwips(width());
 }
 
 double OVGrid::Left() const {
-    return d->toTwips(isWindow() ? 0 : mapTo(window(), QPoint(0, 0)).x());
+    return d->layout.toTwips(isWindow() ? 0 : mapTo(window(), QPoint(0, 0)).x());
 }
 
 double OVGrid::TwipsPerPixel() const {
-    return d->twipsPerPixel();
+    return d->layout.twipsPerPixel();
 }
 
 int OVGrid::ColumnCount() const {
@@ -722,9 +633,7 @@ GridColumn& OVGrid::AddColumn() {
         this, index, QStringLiteral("Computed%1").arg(index), QString(), GridColumn::Double));
     column->mAlignment = Qt::AlignRight | Qt::AlignVCenter;
     d->rebuild([&] { d->model->addColumn(std::move(column)); });
-    d->zeroWidth.push_back(false);
-    d->view->setColumnWidth(index - 1, d->toPixels(DefaultColumnTwips));
-    d->applyFill();
+    d->layout.columnAdded(index);
     return Column(index);
 }
 
@@ -776,7 +685,7 @@ qint32 OVGrid::RowCount() const {
 }
 
 bool OVGrid::Editing() const {
-    return d->opening || d->openEditor() != nullptr;
+    return d->phases.during(EditPhase::Opening) || d->openEditor() != nullptr;
 }
 
 bool OVGrid::EditPending() const {
@@ -791,7 +700,7 @@ void OVGrid::SetEditing(bool editing) {
 }
 
 void OVGrid::Col(int column) {
-    if (d->busy || column < 1 || column > ColumnCount())
+    if (d->phases.during(EditPhase::Storing) || column < 1 || column > ColumnCount())
         return;
     d->moveTo(d->currentRow, column);
 }
@@ -831,73 +740,11 @@ void OVGrid::MoveToRowKey(qint32 rowKey) {
 }
 
 bool OVGrid::ExportHtml(const QString& path) const {
-    const QHeaderView* header = d->view->horizontalHeader();
-    QString heading = window()->windowTitle();
-    QString footer;
-    d->events->FetchPrintTexts(heading, footer);
-    GridHtml html(heading.isEmpty() ? QStringLiteral("Grid") : heading, footer);
-    std::vector<int> shown;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (header->isSectionHidden(logical))
-            continue;
-        shown.push_back(logical + 1);
-        const GridColumn& column = d->model->gridColumn(logical + 1);
-        html.addColumn(column.Caption(), header->sectionSize(logical), column.Alignment());
-    }
-    const GridRowMap& rows = d->model->rows();
-    for (int line = 0; line < rows.lineCount(); ++line) {
-        const GridRowMap::Line& at = rows.line(line);
-        if (at.kind == GridRowMap::Kind::NewRecord)
-            continue;
-        const QColor background =
-            d->model->index(line, 0).data(Qt::BackgroundRole).value<QBrush>().color();
-        if (isGroupLine(at)) {
-            html.addGroupLine(d->model->groupText(line), background);
-            continue;
-        }
-        QStringList cells;
-        for (int column : shown)
-            cells << d->model->displayText(line, column);
-        html.addRow(cells, background);
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(html.page().toUtf8());
-    return file.commit();
+    return GridPrinter(*d->view, *d->model).exportHtml(path, *d->events);
 }
 
 void OVGrid::PrintMe() {
-    const QDir folder(d->programFolder);
-    const QString path = folder.filePath(QStringLiteral("print.html"));
-    // The print file lives only while printing, also when printing fails or is cancelled.
-    const auto removePrintFiles = qScopeGuard([&folder] {
-        const QStringList names = folder.entryList({QStringLiteral("print.*")},
-                                                   QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& name : names)
-            QFile::remove(folder.filePath(name));
-    });
-    QFile file(path);
-    if (!ExportHtml(path) || !file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Unable to write the print file %1.")
-                           .arg(QDir::toNativeSeparators(path)));
-    PageFit fit(QString::fromUtf8(file.readAll()), logicalDpiX());
-    file.close();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(window()->windowTitle());
-    fit.ChooseOrientation(printer);
-    if (d->ui == nullptr || !d->ui->ChoosePrinter(printer))
-        return;
-    d->ui->SetBusy(true);
-    const auto idle = qScopeGuard([this] { d->ui->SetBusy(false); });
-    fit.Print(printer);
-    // Printing itself reports nothing; a printer or file it could not open leaves this.
-    if (printer.printerState() == QPrinter::Error)
-        throw AppError(printer.outputFileName().isEmpty()
-                           ? QStringLiteral("Unable to print to %1.").arg(printer.printerName())
-                           : QStringLiteral("Unable to print to the file %1.")
-                                 .arg(QDir::toNativeSeparators(printer.outputFileName())));
+    GridPrinter(*d->view, *d->model).print(d->programFolder, *d->events, d->ui);
 }
 
 QTableView* OVGrid::InnerGrid() const {
@@ -909,35 +756,25 @@ void OVGrid::columnChanged(int index) {
 }
 
 double OVGrid::columnWidth(int index) const {
-    return d->toTwips(d->view->columnWidth(index - 1));
+    return d->layout.width(index);
 }
 
 void OVGrid::setColumnWidth(int index, double twips) {
-    d->zeroWidth[index - 1] = twips <= 0;
-    d->view->setColumnWidth(index - 1, std::max(0, d->toPixels(twips)));
-    d->applyFill();
+    d->layout.setWidth(index, twips);
 }
 
 double OVGrid::columnLeft(int index) const {
-    const int pixels = d->view->x() + d->view->frameWidth() + d->view->verticalHeader()->width() +
-                       d->view->horizontalHeader()->sectionPosition(index - 1);
-    return d->toTwips(pixels);
+    return d->layout.left(index);
 }
 
 void OVGrid::setColumnHidden(int index, bool hidden) {
-    d->view->setColumnHidden(index - 1, hidden);
-    d->applySpans();
-    d->applyFill();
+    d->layout.setHidden(index, hidden);
 }
 
 int OVGrid::columnDisplayPosition(int index) const {
-    return d->view->horizontalHeader()->visualIndex(index - 1) + 1;
+    return d->layout.displayPosition(index);
 }
 
 void OVGrid::setColumnDisplayPosition(int index, int position) {
-    QHeaderView* header = d->view->horizontalHeader();
-    header->moveSection(header->visualIndex(index - 1),
-                        std::clamp(position - 1, 0, header->count() - 1));
-    d->applySpans();
-    d->applyFill();
+    d->layout.setDisplayPosition(index, position);
 }

@@ -386,6 +386,33 @@ BEGIN SELECT RAISE(ABORT, 'refused by test'); END;
         QCOMPARE(QApplication::focusWidget(), f->view());
     }
 
+    // A host whose Validate stores the row, as the program's does. The refused row opens its
+    // cell again within the leave: the cell counts as open while BeforeEdit runs, and the
+    // focus coming back is the grid's own doing, no new visit.
+    void rowRefusedOnLeavingOpensItsCellAgain() {
+        f->bind(4);
+        f->focusCell(2, 2);
+        GridFixture::type(QStringLiteral("Moved"));
+        f->events.cancelUpdate = true;
+        f->events.validate = [this] { return !f->grid->Update(); };
+        bool editingSeen = false;
+        f->events.beforeEdit = [&] {
+            editingSeen = f->grid->Editing();
+            f->view()->setFocus();
+        };
+        f->events.log.clear();
+        f->other->setFocus();
+        QCOMPARE(f->events.log.filter(QRegularExpression("Validate|Update|BeforeEdit|GotFocus")),
+                 QStringList({"Validate", "BeforeUpdate", "BeforeEdit(2,2,0)"}));
+        QVERIFY(editingSeen);
+        QVERIFY(cellOpenInGrid());
+        QCOMPARE(f->grid->ColumnValue(2), Variant(u"Moved"));
+        QCOMPARE(transText("Description", 3), QString("Rent"));
+        // The window's teardown moves the focus too.
+        f->events.validate = nullptr;
+        f->events.beforeEdit = nullptr;
+    }
+
     void modelStaysConsistentThroughout() {
         QAbstractItemModelTester tester(f->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -26,6 +26,8 @@ public:
     bool cancelValidate = false;
     std::function<void()> beforeEdit;
     std::function<void()> beforeUpdate;
+    // Answers Validate in place of cancelValidate: true cancels.
+    std::function<bool()> validate;
     std::function<void(qint32 rowKey, qint32 column, Variant& value)> fetch;
     std::function<QString(qint32 rowKey)> footer;
     std::function<QString(qint32 rowKey)> tip;
@@ -82,7 +84,7 @@ public:
     void GotFocus() override { log << QStringLiteral("GotFocus"); }
     void Validate(bool& cancel) override {
         log << QStringLiteral("Validate");
-        cancel = cancelValidate;
+        cancel = validate ? validate() : cancelValidate;
     }
 };
 
