@@ -6,7 +6,7 @@
 // The view state of the cases without a window: the main account's register of "today".
 class BenchView : public ViewState {
 public:
-    qint32 View() const override { return 4; }
+    ViewKind View() const override { return ViewKind::Register; }
     qint32 Year() const override { return DataGenerator::Today().year(); }
     qint32 Period() const override { return DataGenerator::Today().month(); }
     QString AccountType() const override { return QStringLiteral("Bank"); }

@@ -2,6 +2,7 @@
 #include "OVGrid.h"
 #include "Recordset.h"
 #include "UiServices.h"
+#include "ViewColumns.h"
 #include "frmController.h"
 
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QTreeWidget>
 
 namespace {
-const QChar FieldSeparator(1);
 const QString CrLf = QStringLiteral("\r\n");
 } // namespace
 
@@ -42,10 +42,10 @@ void frmController::storeCheck(bool& CancelUpdate) {
     int columnID = 0;
     QString errorMessage;
     if (mGlobals.Database->ValidRow(columnID, errorMessage)) {
-        if (mGlobals.View->View() == 4) {
+        if (mGlobals.View->View() == ViewKind::Register) {
             // A category typed for the first time is offered to the next rows.
-            GridColumn& categories = Grid->Column(5);
-            const QString category = Grid->ColumnValue(5).toText();
+            GridColumn& categories = Grid->Column(Register::Category);
+            const QString category = Grid->ColumnValue(Register::Category).toText();
             if (!category.isEmpty() && categories.FindValueItem(category) < 0)
                 categories.AddValueItem(category, category);
         }
@@ -70,15 +70,14 @@ void frmController::WriteDerived() {
     // Unguarded: an error here must reach the grid, which then undoes the row's change.
     if (!mGlobals.View)
         return;
-    qint32 view = -1;
+    ViewKind view = ViewKind::Current;
     QString account;
     mGlobals.Database->UpdateBalance(view, account);
 }
 
 void frmController::afterStore() {
     mGlobals.View->RefreshTotals();
-    const qint32 view = mGlobals.View->View();
-    if (view == 1 || view == 3) {
+    if (ListsAccounts(mGlobals.View->View())) {
         const qint32 position = selectedNodePosition();
         mGlobals.View->BuildTree();
         selectNodeAt(position);
@@ -100,10 +99,9 @@ void frmController::BeforeDelete(bool& CancelDelete) {
 void frmController::deleteCheck(bool& CancelDelete) {
     clsView& view = *mGlobals.View;
     CancelDelete = !view.DeleteRow();
-    if (view.View() == 1 || view.View() == 3)
-        mDeletedNodeIndex = view.FindTreeNodeByTag(
-            QString::number(clsView::ViewFromAccountType(view.AccountType())) + FieldSeparator +
-            view.AccountID());
+    if (ListsAccounts(view.View()))
+        mDeletedNodeIndex = view.FindTreeNodeByTag(clsView::AccountTag(
+            clsView::ViewFromAccountType(view.AccountType()), view.AccountID()));
     else
         mDeletedNodeIndex = 0;
 }
@@ -154,9 +152,10 @@ void frmController::computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value
     const int row = Grid->RowByKey(RowKey).DataRow;
     if (row < 0)
         return;
-    if (view.View() == 2 && (ColIndex == 7 || ColIndex == 8)) {
-        const QString category = Grid->DBArrayValue(row, 1).toText();
-        if (ColIndex == 7) {
+    if (view.View() == ViewKind::Budget &&
+        (ColIndex == Budget::Actual || ColIndex == Budget::Difference)) {
+        const QString category = Grid->DBArrayValue(row, Budget::Category).toText();
+        if (ColIndex == Budget::Actual) {
             Value = actualSpending(category);
             lastActual = Value.isNull() ? Currency() : Value.toCurrency();
             mLastActualCategory = category;
@@ -168,12 +167,12 @@ void frmController::computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value
                 lastActual = actual.isNull() ? Currency() : actual.toCurrency();
             }
             mLastActualCategory.reset();
-            const Variant budgeted = Grid->DBArrayValue(row, 2);
+            const Variant budgeted = Grid->DBArrayValue(row, Budget::Amount);
             Value = lastActual - (budgeted.isNull() ? Currency() : budgeted.toCurrency());
         }
-    } else if (view.View() == 6 && ColIndex == 7) {
-        const Variant original = Grid->DBArrayValue(row, 2);
-        const Variant paid = Grid->DBArrayValue(row, 3);
+    } else if (view.View() == ViewKind::Loan && ColIndex == Loan::Balance) {
+        const Variant original = Grid->DBArrayValue(row, Loan::OriginalAmount);
+        const Variant paid = Grid->DBArrayValue(row, Loan::PaidAmount);
         Value = original.isNull() || paid.isNull()
                     ? Variant()
                     : Variant(original.toCurrency() - paid.toCurrency());
@@ -202,7 +201,7 @@ void frmController::FetchCellTip(qint32 RowKey, qint32, qint32, QString& CellTip
 void frmController::cellTip(qint32 RowKey, QString& CellTipText) {
     const clsView& view = *mGlobals.View;
     const GridRow row = Grid->RowByKey(RowKey);
-    if (view.View() != 2 || row.Position == 1 || row.DataRow < 0)
+    if (view.View() != ViewKind::Budget || row.Position == 1 || row.DataRow < 0)
         return;
     Recordset rs;
     mGlobals.Database->Fill(
@@ -213,7 +212,8 @@ void frmController::cellTip(qint32 RowKey, QString& CellTipText) {
             "Year = ") +
             QString::number(view.Year()) + QStringLiteral(" AND Period = ") +
             QString::number(view.Period()) + QStringLiteral(" AND Trans.Category = '") +
-            clsDatabase::ToSqlString(Grid->DBArrayValue(row.DataRow, 1).toText()) + u'\'',
+            clsDatabase::ToSqlString(Grid->DBArrayValue(row.DataRow, Budget::Category).toText()) +
+            u'\'',
         false);
     CellTipText = QStringLiteral("Number of transactions: ") + QString::number(rs.RecordCount());
     for (; !rs.IsEOF(); rs.MoveNext()) {

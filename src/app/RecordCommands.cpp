@@ -2,6 +2,7 @@
 #include "AppError.h"
 #include "ExportOfx.h"
 #include "OVGrid.h"
+#include "ViewColumns.h"
 #include "clsIni.h"
 #include "clsStockQuote.h"
 #include "frmController.h"
@@ -23,8 +24,8 @@ namespace {
 qint32 rowKeyOfPart(const OVGrid& grid, qint32 sequence, qint32 subSequence) {
     for (qint32 position = 2; position <= grid.RowCount(); ++position) {
         const GridRow row = grid.RowAt(position);
-        if (grid.DBArrayValue(row.DataRow, 11).toLong() == sequence &&
-            grid.DBArrayValue(row.DataRow, 12).toLong() == subSequence)
+        if (grid.DBArrayValue(row.DataRow, Register::Sequence).toLong() == sequence &&
+            grid.DBArrayValue(row.DataRow, Register::SubSequence).toLong() == subSequence)
             return row.Key;
     }
     return 0;
@@ -58,8 +59,8 @@ void frmController::mnuE_Copy_Click() {
 void frmController::mnuE_Move_Click(qint32 Increment) {
     if (!StoreHeldRow())
         return;
-    const qint32 sequence = Grid->ColumnValue(11).toLong();
-    const qint32 subSequence = Grid->ColumnValue(12).toLong();
+    const qint32 sequence = Grid->ColumnValue(Register::Sequence).toLong();
+    const qint32 subSequence = Grid->ColumnValue(Register::SubSequence).toLong();
     mGlobals.Database->MoveMonth(sequence, subSequence, Increment);
     Grid->Refetch();
     mGlobals.View->RefreshTotals();
@@ -69,14 +70,14 @@ void frmController::mnuE_Split_Click() {
     Currency amount1;
     Currency amount2;
     frmSplit dialog(this);
-    if (!dialog.Split(Grid->ColumnValue(3).toCurrency(), Grid->ColumnValue(2).toText(), amount1,
-                      amount2))
+    if (!dialog.Split(Grid->ColumnValue(Register::Amount).toCurrency(),
+                      Grid->ColumnValue(Register::Description).toText(), amount1, amount2))
         return;
     if (!StoreHeldRow())
         return;
-    const qint32 sequence = Grid->ColumnValue(11).toLong();
+    const qint32 sequence = Grid->ColumnValue(Register::Sequence).toLong();
     const qint32 part = mGlobals.Database->SplitTransaction(
-        sequence, Grid->ColumnValue(12).toLong(), amount1, amount2);
+        sequence, Grid->ColumnValue(Register::SubSequence).toLong(), amount1, amount2);
     Grid->Refetch();
     // The new part sorts after every earlier part, which can be more than one row down.
     if (const qint32 key = rowKeyOfPart(*Grid, sequence, part))
@@ -148,9 +149,8 @@ void frmController::RefreshView() {
     clsView& view = *mGlobals.View;
     // An import may have given the shown account a new number; its node, rebuilt on the
     // same account, carries that number, and the rows are read under it.
-    const qint32 shown = view.View();
     const QString accountID = view.GetTreeNodeAccountInfo(1);
-    if (shown >= 4 && shown <= 6 && !accountID.isEmpty())
+    if (ShowsOneAccount(view.View()) && !accountID.isEmpty())
         view.SetAccountID(accountID);
     view.Refresh();
 }

@@ -210,7 +210,7 @@ QByteArray StateProbe::State() const {
     if (const auto* line = qobject_cast<QLineEdit*>(focus))
         state[QStringLiteral("editorText")] = line->text();
     if (clsView* view = w.Globals().View.get())
-        state[QStringLiteral("view")] = view->View();
+        state[QStringLiteral("view")] = qint32(view->View());
     state[QStringLiteral("month")] = w.cmbPeriod->currentText();
     state[QStringLiteral("year")] = w.txtYear->text();
     state[QStringLiteral("total")] = w.txtTotal->text();

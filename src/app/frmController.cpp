@@ -322,7 +322,7 @@ bool frmController::Load() {
         cmbPeriod->setCurrentIndex(today.month() - 1);
         txtYear->setText(QString::number(today.year()));
         view.BuildTree();
-        view.SetView(1);
+        view.SetView(ViewKind::NetWorth);
         view.SetHoldRefresh(false);
     } catch (const AppError& error) {
         mUi.MessageBox(error.message(), UiServices::Icon::Critical);
@@ -543,11 +543,12 @@ void frmController::TreeView_NodeClick(QTreeWidgetItem* node) {
     clsView& view = *mGlobals.View;
     setWindowTitle(node->text(0) + QStringLiteral(" - ") + Title);
     const QString id = view.GetTreeNodeAccountInfo(0);
-    if (id == u"3")
+    if (id == clsView::TagOf(ViewKind::AccountsOfType))
         view.SetAccountType(node->text(0));
-    else if (id == u"4" || id == u"5" || id == u"6")
+    else if (id == clsView::TagOf(ViewKind::Register) ||
+             id == clsView::TagOf(ViewKind::Investment) || id == clsView::TagOf(ViewKind::Loan))
         view.SetAccountID(view.GetTreeNodeAccountInfo(1));
-    view.SetView(Variant(view.GetTreeNodeAccountInfo(0)).toLong());
+    view.SetView(clsView::ViewOfTag(view.GetTreeNodeAccountInfo(0)));
 }
 
 void frmController::TreeView_Collapse(QTreeWidgetItem* node) {

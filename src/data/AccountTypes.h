@@ -1,15 +1,17 @@
 #pragma once
 
+#include "ViewColumns.h"
+
 #include <QString>
 
-// The view that shows an account of a type: 4 for "Bank", "Cash" and "Credit Card",
-// 5 for "Investment", 6 for "Loan", 0 for anything else (the comparison is exact).
-inline qint32 ViewFromAccountType(const QString& AccountType) {
+// The view that shows an account of a type: the register for "Bank", "Cash" and
+// "Credit Card", and none for a type it does not know (the comparison is exact).
+inline ViewKind ViewFromAccountType(const QString& AccountType) {
     if (AccountType == u"Bank" || AccountType == u"Cash" || AccountType == u"Credit Card")
-        return 4;
+        return ViewKind::Register;
     if (AccountType == u"Investment")
-        return 5;
+        return ViewKind::Investment;
     if (AccountType == u"Loan")
-        return 6;
-    return 0;
+        return ViewKind::Loan;
+    return ViewKind::None;
 }

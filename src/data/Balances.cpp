@@ -1,4 +1,5 @@
 #include "AppError.h"
+#include "ViewColumns.h"
 #include "ViewState.h"
 #include "clsDatabase.h"
 
@@ -25,20 +26,20 @@ Currency amountOrZero(const Variant& value) {
 
 } // namespace
 
-void clsDatabase::UpdateBalance(qint32& MyView, QString& MyAccount) {
-    if (MyView == -1)
+void clsDatabase::UpdateBalance(ViewKind& MyView, QString& MyAccount) {
+    if (MyView == ViewKind::Current)
         MyView = mView.View();
     if (MyAccount.isEmpty())
         MyAccount = mView.AccountID();
     QString sql;
     switch (MyView) {
-    case 4:
+    case ViewKind::Register:
         sql = QStringLiteral("SELECT SUM( Amount ) AS TotAmount FROM Trans");
         break;
-    case 5:
+    case ViewKind::Investment:
         sql = QStringLiteral("SELECT sum( Total ) AS TotAmount FROM Investment");
         break;
-    case 6:
+    case ViewKind::Loan:
         sql = QStringLiteral("SELECT sum( OriginalAmount - PaidAmount ) AS TotAmount FROM Loan");
         break;
     default:
@@ -70,12 +71,12 @@ void clsDatabase::CalcTotals(Currency& Total1, Currency& Total2) {
     const QString year = QString::number(mView.Year());
     const QString period = QString::number(mView.Period());
     switch (mView.View()) {
-    case 1:
-    case 3: {
+    case ViewKind::NetWorth:
+    case ViewKind::AccountsOfType: {
         QString sql =
             QStringLiteral("SELECT SUM( OpeningBalance ) AS TotOpn, SUM( CurrentBalance ) "
                            "AS TotCur FROM Account");
-        if (mView.View() == 3)
+        if (mView.View() == ViewKind::AccountsOfType)
             sql += QStringLiteral(" WHERE Type = '") + ToSqlString(mView.AccountType()) + u'\'';
         open(sql);
         const Variant opening = rs.Value(QStringLiteral("TotOpn"));
@@ -85,7 +86,7 @@ void clsDatabase::CalcTotals(Currency& Total1, Currency& Total2) {
                                                       : opening.toCurrency() + current.toCurrency();
         break;
     }
-    case 2:
+    case ViewKind::Budget:
         open(QStringLiteral("SELECT SUM( Amount ) AS TotAmount FROM Budget") +
              QStringLiteral(" WHERE Year = ") + year + QStringLiteral(" AND Period = ") + period);
         Total1 = amountOrZero(rs.Value(QStringLiteral("TotAmount")));
@@ -96,7 +97,7 @@ void clsDatabase::CalcTotals(Currency& Total1, Currency& Total2) {
              QStringLiteral(" AND Year = ") + year + QStringLiteral(" AND Period = ") + period);
         Total2 = amountOrZero(rs.Value(QStringLiteral("TotAmount")));
         break;
-    case 4: {
+    case ViewKind::Register: {
         const QString account = ToSqlString(mView.AccountID());
         open(QStringLiteral("SELECT OpeningBalance") + QStringLiteral(" FROM Account") +
              QStringLiteral(" WHERE AccountID = '") + account + u'\'');
@@ -111,13 +112,13 @@ void clsDatabase::CalcTotals(Currency& Total1, Currency& Total2) {
         Total1 = opening + amountOrZero(rs.Value(QStringLiteral("TotAmount")));
         break;
     }
-    case 5:
+    case ViewKind::Investment:
         open(
             QStringLiteral("SELECT sum( Total ) AS TotAmount FROM Investment WHERE AccountID = '") +
             ToSqlString(mView.AccountID()) + u'\'');
         Total1 = amountOrZero(rs.Value(QStringLiteral("TotAmount")));
         break;
-    case 6:
+    case ViewKind::Loan:
         open(QStringLiteral("SELECT SUM( OriginalAmount - PaidAmount ) AS TotAmount FROM Loan"));
         Total1 = amountOrZero(rs.Value(QStringLiteral("TotAmount")));
         break;

@@ -1,6 +1,7 @@
 #include "AppError.h"
 #include "Connection.h"
 #include "CurrentRow.h"
+#include "ViewColumns.h"
 #include "clsDatabase.h"
 
 namespace {
@@ -107,7 +108,8 @@ void clsDatabase::MoveMonth(qint32 Sequence, qint32 SubSequence, qint32 Incremen
     const qint32 newPeriod =
         forward ? (period == 12 ? 1 : period + 1) : (period == 1 ? 12 : period - 1);
 
-    CreateBudgetEntry(row.ColumnValue(5).toText(), newYear, newPeriod, None, Currency());
+    CreateBudgetEntry(row.ColumnValue(Register::Category).toText(), newYear, newPeriod, None,
+                      Currency());
 
     rs.SetValue(QStringLiteral("Year"), newYear);
     rs.SetValue(QStringLiteral("Period"), newPeriod);

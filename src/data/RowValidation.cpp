@@ -1,5 +1,6 @@
 #include "AppError.h"
 #include "CurrentRow.h"
+#include "ViewColumns.h"
 #include "ViewState.h"
 #include "clsDatabase.h"
 
@@ -28,7 +29,8 @@ bool duplicateAccount(clsDatabase& db, const CurrentRow& row, const AccountColum
     return db.RowExists(QStringLiteral("Account"), condition);
 }
 
-// The account checks that views 1 and 3 share, in the order the user is told of them.
+// The account checks that the two views of accounts share, in the order the user is told
+// of them.
 std::optional<std::pair<int, QString>> accountFault(clsDatabase& db, const CurrentRow& row,
                                                     const AccountColumns& columns) {
     if (row.ColumnValue(columns.description).isEmpty())
@@ -53,51 +55,54 @@ CurrentRow& clsDatabase::currentRow() const {
 bool clsDatabase::ValidRow(int& columnID, QString& errorMessage) {
     std::optional<std::pair<int, QString>> fault;
     switch (mView.View()) {
-    case 1: {
+    case ViewKind::NetWorth: {
         CurrentRow& row = currentRow();
-        fault = accountFault(*this, row, {1, 3, 6});
-        if (!fault && row.ColumnValue(2).isEmpty())
-            fault = std::pair(2, QStringLiteral("Please enter an account type."));
+        fault = accountFault(*this, row,
+                             {NetWorth::Description, NetWorth::AccountID, NetWorth::Sequence});
+        if (!fault && row.ColumnValue(NetWorth::Type).isEmpty())
+            fault = std::pair(NetWorth::Type, QStringLiteral("Please enter an account type."));
         break;
     }
-    case 2: {
+    case ViewKind::Budget: {
         CurrentRow& row = currentRow();
-        if (row.ColumnValue(1).isEmpty()) {
-            fault = std::pair(1, QStringLiteral("Please enter a category."));
+        if (row.ColumnValue(Budget::Category).isEmpty()) {
+            fault = std::pair(Budget::Category, QStringLiteral("Please enter a category."));
             break;
         }
-        if (row.ColumnValue(6).isEmpty())
-            row.SetColumnValue(6, None);
-        row.SetColumnValue(4, mView.Year());
-        row.SetColumnValue(5, mView.Period());
+        if (row.ColumnValue(Budget::CategoryGroup).isEmpty())
+            row.SetColumnValue(Budget::CategoryGroup, None);
+        row.SetColumnValue(Budget::Year, mView.Year());
+        row.SetColumnValue(Budget::Period, mView.Period());
         break;
     }
-    case 3: {
+    case ViewKind::AccountsOfType: {
         CurrentRow& row = currentRow();
-        fault = accountFault(*this, row, {1, 2, 5});
+        fault = accountFault(
+            *this, row,
+            {AccountsOfType::Description, AccountsOfType::AccountID, AccountsOfType::Sequence});
         if (!fault)
-            row.SetColumnValue(6, mView.AccountType());
+            row.SetColumnValue(AccountsOfType::Type, mView.AccountType());
         break;
     }
-    case 4: {
+    case ViewKind::Register: {
         CurrentRow& row = currentRow();
-        if (row.ColumnValue(11).isEmpty()) {
-            row.SetColumnValue(7, mView.AccountID());
-            row.SetColumnValue(8, mView.Year());
-            row.SetColumnValue(9, mView.Period());
-            row.SetColumnValue(11, GetNextSequence());
+        if (row.ColumnValue(Register::Sequence).isEmpty()) {
+            row.SetColumnValue(Register::AccountID, mView.AccountID());
+            row.SetColumnValue(Register::Year, mView.Year());
+            row.SetColumnValue(Register::Period, mView.Period());
+            row.SetColumnValue(Register::Sequence, GetNextSequence());
         }
-        if (row.ColumnValue(5).isEmpty())
-            row.SetColumnValue(5, None);
-        CreateBudgetEntry(row.ColumnValue(5).toText(), mView.Year(), mView.Period(), None,
-                          Currency());
+        if (row.ColumnValue(Register::Category).isEmpty())
+            row.SetColumnValue(Register::Category, None);
+        CreateBudgetEntry(row.ColumnValue(Register::Category).toText(), mView.Year(),
+                          mView.Period(), None, Currency());
         break;
     }
-    case 5:
-        currentRow().SetColumnValue(8, mView.AccountID());
+    case ViewKind::Investment:
+        currentRow().SetColumnValue(Investment::AccountID, mView.AccountID());
         break;
-    case 6:
-        currentRow().SetColumnValue(5, mView.AccountID());
+    case ViewKind::Loan:
+        currentRow().SetColumnValue(Loan::AccountID, mView.AccountID());
         break;
     default:
         break;
@@ -111,14 +116,14 @@ bool clsDatabase::ValidRow(int& columnID, QString& errorMessage) {
 }
 
 bool clsDatabase::DeleteRow(bool NoActualDelete) {
-    const qint32 view = mView.View();
+    const ViewKind view = mView.View();
     if (NoActualDelete) {
-        if (view != 2)
+        if (view != ViewKind::Budget)
             return true;
         const QString year = QString::number(mView.Year());
         const QString period = QString::number(mView.Period());
         const QString condition = QStringLiteral("Trans.Category = '") +
-                                  ToSqlString(currentRow().ColumnValue(1).toText()) +
+                                  ToSqlString(currentRow().ColumnValue(Budget::Category).toText()) +
                                   QStringLiteral("' AND Year = ") + year +
                                   QStringLiteral(" AND Period = ") + period;
         if (RowExists(QStringLiteral("Trans"), condition)) {
@@ -127,7 +132,7 @@ bool clsDatabase::DeleteRow(bool NoActualDelete) {
         }
         return true;
     }
-    if (view == 4 || view == 5 || view == 6)
+    if (ShowsOneAccount(view))
         Execute(QStringLiteral("DELETE FROM Account WHERE AccountID = '") +
                 ToSqlString(mView.AccountID()) + u'\'');
     return true;

@@ -40,7 +40,7 @@ qint32 clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Curren
     added.SetValue(QStringLiteral("Description"), Characters::Left(description, 50));
     added.Update();
     added.Close();
-    qint32 view = 4;
+    ViewKind view = ViewKind::Register;
     QString account = original.Value(QStringLiteral("AccountID")).toText();
     original.Close();
     UpdateBalance(view, account);

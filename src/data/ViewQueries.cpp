@@ -1,3 +1,4 @@
+#include "ViewColumns.h"
 #include "ViewState.h"
 #include "clsDatabase.h"
 
@@ -9,46 +10,40 @@ QString clsDatabase::ViewQuery(const ViewState& view) {
     const QString year = QString::number(view.Year());
     const QString period = QString::number(view.Period());
     switch (view.View()) {
-    case 1:
-        fields = QStringLiteral("Description, Type, AccountID, OpeningBalance, (OpeningBalance + "
-                                "CurrentBalance) as TotBalance, Sequence");
+    case ViewKind::NetWorth:
+        fields = FieldList(NetWorth::Fields);
         table = QStringLiteral("Account");
         ordering = QStringLiteral("Type, Description");
         break;
-    case 2:
-        fields = QStringLiteral("Budget.Category, Budget.Amount, Budget.Sequence, Budget.Year, "
-                                "Budget.Period, Budget.CategoryGroup");
+    case ViewKind::Budget:
+        fields = FieldList(Budget::Fields);
         table = QStringLiteral("Budget");
         condition = QStringLiteral("Budget.Year = ") + year +
                     QStringLiteral(" AND Budget.Period = ") + period;
         ordering = QStringLiteral("Budget.CategoryGroup, Budget.Category");
         break;
-    case 3:
-        fields = QStringLiteral("Description, AccountID, OpeningBalance, (OpeningBalance + "
-                                "CurrentBalance) as TotBalance, Sequence, Type");
+    case ViewKind::AccountsOfType:
+        fields = FieldList(AccountsOfType::Fields);
         table = QStringLiteral("Account");
         condition = QStringLiteral("Type = '") + ToSqlString(view.AccountType()) + u'\'';
         ordering = QStringLiteral("Description");
         break;
-    case 4:
-        fields = QStringLiteral("PostDate, Description, Amount, CheckID, Category, PayeeName AS "
-                                "Notes, AccountID, Year, Period, FITID, Sequence, SubSequence");
+    case ViewKind::Register:
+        fields = FieldList(Register::Fields);
         table = QStringLiteral("Trans");
         condition = QStringLiteral("AccountID = '") + ToSqlString(view.AccountID()) +
                     QStringLiteral("' AND Period = ") + period + QStringLiteral(" AND Year = ") +
                     year;
         ordering = QStringLiteral("PostDate DESC, Sequence DESC, SubSequence");
         break;
-    case 5:
-        fields = QStringLiteral("StockSymbol, StockName, PurchaseDate, Quantity, PurchasePrice, "
-                                "LastPrice, Total, AccountID, Sequence");
+    case ViewKind::Investment:
+        fields = FieldList(Investment::Fields);
         table = QStringLiteral("Investment");
         condition = QStringLiteral("AccountID = '") + ToSqlString(view.AccountID()) + u'\'';
         ordering = QStringLiteral("PurchaseDate");
         break;
-    case 6:
-        fields = QStringLiteral("Description, OriginalAmount, PaidAmount, InterestRate, AccountID, "
-                                "Sequence");
+    case ViewKind::Loan:
+        fields = FieldList(Loan::Fields);
         table = QStringLiteral("Loan");
         condition = QStringLiteral("AccountID = '") + ToSqlString(view.AccountID()) + u'\'';
         ordering = QStringLiteral("Description");

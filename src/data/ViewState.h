@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ViewColumns.h"
+
 #include <QString>
 
 // What the window shows, as the data store reads it to build queries and totals.
 class ViewState {
 public:
     virtual ~ViewState() = default;
-    virtual qint32 View() const = 0;
+    virtual ViewKind View() const = 0;
     virtual qint32 Year() const = 0;
     virtual qint32 Period() const = 0;
     virtual QString AccountType() const = 0;

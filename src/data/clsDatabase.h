@@ -5,6 +5,7 @@
 #include "DatabaseLock.h"
 #include "Recordset.h"
 #include "Variant.h"
+#include "ViewColumns.h"
 
 #include <QList>
 #include <QString>
@@ -60,9 +61,9 @@ public:
     // What deleting the grid's current row implies elsewhere; always true.
     bool DeleteRow(bool NoActualDelete);
 
-    // Recomputes an account's stored balance from its rows. -1 and an empty account mean
-    // the current view and account, and are replaced by them.
-    void UpdateBalance(qint32& MyView, QString& MyAccount);
+    // Recomputes an account's stored balance from its rows. ViewKind::Current and an empty
+    // account mean the current view and account, and are replaced by them.
+    void UpdateBalance(ViewKind& MyView, QString& MyAccount);
     // The one or two totals of the current view; a total the view has not is left as it was.
     void CalcTotals(Currency& Total1, Currency& Total2);
 

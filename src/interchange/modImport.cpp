@@ -225,7 +225,7 @@ void UpdateAllBalances(clsDatabase& database) {
         // UpdateBalance reads an empty account as the view's own, so such a row is left.
         if (id.isEmpty())
             continue;
-        qint32 view = ViewFromAccountType(type);
+        ViewKind view = ViewFromAccountType(type);
         QString account = id;
         database.UpdateBalance(view, account);
     }

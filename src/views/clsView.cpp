@@ -5,6 +5,7 @@
 #include "OVGrid.h"
 #include "Recordset.h"
 #include "UiServices.h"
+#include "ViewColumns.h"
 #include "clsDatabase.h"
 
 #include <QAction>
@@ -48,7 +49,7 @@ void clsView::SetDatabase(clsDatabase* database) {
     mDatabase = database;
 }
 
-void clsView::SetView(qint32 view) {
+void clsView::SetView(ViewKind view) {
     mView = view;
     Refresh();
 }
@@ -129,27 +130,36 @@ void clsView::SyncCurrentAccount() {
     const bool newRow = NewRow();
     const QTreeWidgetItem* node = mControls.TreeView->currentItem();
     switch (mView) {
-    case 1:
-    case 3:
+    case ViewKind::NetWorth:
+    case ViewKind::AccountsOfType: {
         mHasAccount = !newRow;
+        const bool netWorth = mView == ViewKind::NetWorth;
         if (!newRow) {
-            mAccountID = mControls.Grid->ColumnValue(mView == 1 ? 3 : 2).toText();
-            mAccountType = mControls.Grid->ColumnValue(mView == 1 ? 2 : 6).toText();
+            mAccountID = mControls.Grid
+                             ->ColumnValue(netWorth ? int(NetWorth::AccountID)
+                                                    : int(AccountsOfType::AccountID))
+                             .toText();
+            mAccountType =
+                mControls.Grid
+                    ->ColumnValue(netWorth ? int(NetWorth::Type) : int(AccountsOfType::Type))
+                    .toText();
         }
         break;
-    case 2:
+    }
+    case ViewKind::Budget:
         mHasAccount = false;
         break;
-    case 4:
+    case ViewKind::Register:
         mHasAccount = true;
         mAccountID = GetTreeNodeAccountInfo(1);
         mAccountType = node && node->parent() ? node->parent()->text(0) : QString();
         break;
-    case 5:
-    case 6:
+    case ViewKind::Investment:
+    case ViewKind::Loan:
         mHasAccount = true;
         mAccountID = GetTreeNodeAccountInfo(1);
-        mAccountType = mView == 5 ? QStringLiteral("Investment") : QStringLiteral("Loan");
+        mAccountType =
+            mView == ViewKind::Investment ? QStringLiteral("Investment") : QStringLiteral("Loan");
         break;
     default:
         break;
@@ -163,7 +173,7 @@ void clsView::EnableDisable() {
     if (GridActive()) {
         mControls.mnuE_New->setEnabled(!newRow);
         mControls.mnuE_Delete->setEnabled(!editing && !newRow);
-        const bool transaction = mView == 4 && !newRow;
+        const bool transaction = mView == ViewKind::Register && !newRow;
         mControls.mnuE_MoveNext->setEnabled(transaction);
         mControls.mnuE_MovePrev->setEnabled(transaction);
         mControls.mnuE_Split->setEnabled(transaction);
@@ -202,61 +212,63 @@ void clsView::ApplyViewLayout() {
         for (int column : columns)
             grid.Column(column).SetHidden(true);
     };
-    QString totalsLabel;
+    // Views outside the six keep the totals line as it is.
+    std::optional<QString> totalsLabel;
     bool secondTotal = false;
     switch (mView) {
-    case 1: {
-        caption(1, "Description");
-        caption(2, "Type");
-        caption(3, "Account #");
-        caption(4, "Opening Balance");
-        caption(5, "Current Balance");
-        GridColumn& type = grid.Column(2);
+    case ViewKind::NetWorth: {
+        caption(NetWorth::Description, "Description");
+        caption(NetWorth::Type, "Type");
+        caption(NetWorth::AccountID, "Account #");
+        caption(NetWorth::OpeningBalance, "Opening Balance");
+        caption(NetWorth::TotBalance, "Current Balance");
+        GridColumn& type = grid.Column(NetWorth::Type);
         type.SetDropDown(GridColumn::ClosedList, 5);
         type.ClearValueItems();
         for (const char* name : {"Bank", "Cash", "Credit Card", "Investment", "Loan"})
             type.AddValueItem(QString::fromLatin1(name), QString::fromLatin1(name));
-        grid.Column(5).SetReadOnly(true);
-        hide({6});
+        grid.Column(NetWorth::TotBalance).SetReadOnly(true);
+        hide({NetWorth::Sequence});
         totalsLabel = QStringLiteral("Total Net Worth:");
         secondTotal = true;
         break;
     }
-    case 2: {
+    case ViewKind::Budget: {
         GridColumn& actual = grid.AddColumn();
-        actual.SetDisplayPosition(grid.Column(6).DisplayPosition());
+        actual.SetDisplayPosition(grid.Column(Budget::CategoryGroup).DisplayPosition());
         GridColumn& difference = grid.AddColumn();
-        difference.SetDisplayPosition(grid.Column(6).DisplayPosition());
-        caption(1, "Category");
-        caption(2, "Budgeted");
-        hide({3, 4, 5});
-        caption(6, "Group");
-        caption(7, "Actual");
-        caption(8, "Difference");
-        grid.AddGroup(6, QStringLiteral("GroupingValue & ' (' & TotalChildCount & ' items)'"));
+        difference.SetDisplayPosition(grid.Column(Budget::CategoryGroup).DisplayPosition());
+        caption(Budget::Category, "Category");
+        caption(Budget::Amount, "Budgeted");
+        hide({Budget::Sequence, Budget::Year, Budget::Period});
+        caption(Budget::CategoryGroup, "Group");
+        caption(Budget::Actual, "Actual");
+        caption(Budget::Difference, "Difference");
+        grid.AddGroup(Budget::CategoryGroup,
+                      QStringLiteral("GroupingValue & ' (' & TotalChildCount & ' items)'"));
         grid.SetStyleBackColor(QStringLiteral("GroupFooter"),
                                grid.palette().color(QPalette::Button));
         totalsLabel = QStringLiteral("Month to date:");
         secondTotal = true;
         break;
     }
-    case 3:
-        caption(1, "Description");
-        caption(2, "Account #");
-        caption(3, "Opening Balance");
-        caption(4, "Current Balance");
-        grid.Column(4).SetReadOnly(true);
-        hide({5, 6});
+    case ViewKind::AccountsOfType:
+        caption(AccountsOfType::Description, "Description");
+        caption(AccountsOfType::AccountID, "Account #");
+        caption(AccountsOfType::OpeningBalance, "Opening Balance");
+        caption(AccountsOfType::TotBalance, "Current Balance");
+        grid.Column(AccountsOfType::TotBalance).SetReadOnly(true);
+        hide({AccountsOfType::Sequence, AccountsOfType::Type});
         totalsLabel = QStringLiteral("Totals:");
         secondTotal = true;
         break;
-    case 4: {
-        caption(1, "Date");
-        caption(2, "Description");
-        caption(3, "Amount");
-        caption(4, "Check #");
-        caption(5, "Category");
-        GridColumn& category = grid.Column(5);
+    case ViewKind::Register: {
+        caption(Register::PostDate, "Date");
+        caption(Register::Description, "Description");
+        caption(Register::Amount, "Amount");
+        caption(Register::CheckID, "Check #");
+        caption(Register::Category, "Category");
+        GridColumn& category = grid.Column(Register::Category);
         category.SetDropDown(GridColumn::ComboList, 5, 2000);
         category.ClearValueItems();
         // The year box holds digits only; it is read back as a number all the same.
@@ -271,48 +283,50 @@ void clsView::ApplyViewLayout() {
             category.AddValueItem(name, name);
         }
         categories.Close();
-        hide({7, 8, 9, 10, 11, 12});
+        hide({Register::AccountID, Register::Year, Register::Period, Register::FITID,
+              Register::Sequence, Register::SubSequence});
         totalsLabel = QStringLiteral("Balance:");
         break;
     }
-    case 5:
-        caption(1, "Symbol");
-        caption(2, "Name");
-        caption(3, "Purchase Date");
-        caption(4, "Quantity");
-        caption(5, "Purchase Price");
-        caption(6, "Last Price");
-        caption(7, "Total");
-        hide({8, 9});
+    case ViewKind::Investment:
+        caption(Investment::StockSymbol, "Symbol");
+        caption(Investment::StockName, "Name");
+        caption(Investment::PurchaseDate, "Purchase Date");
+        caption(Investment::Quantity, "Quantity");
+        caption(Investment::PurchasePrice, "Purchase Price");
+        caption(Investment::LastPrice, "Last Price");
+        caption(Investment::Total, "Total");
+        hide({Investment::AccountID, Investment::Sequence});
         totalsLabel = QStringLiteral("Total Investment:");
         break;
-    case 6:
+    case ViewKind::Loan:
         grid.AddColumn();
-        caption(1, "Description");
-        caption(2, "Original Amount");
-        caption(3, "Paid Amount");
-        caption(4, "Interest %");
-        hide({5, 6});
-        caption(7, "Balance");
+        caption(Loan::Description, "Description");
+        caption(Loan::OriginalAmount, "Original Amount");
+        caption(Loan::PaidAmount, "Paid Amount");
+        caption(Loan::InterestRate, "Interest %");
+        hide({Loan::AccountID, Loan::Sequence});
+        caption(Loan::Balance, "Balance");
         totalsLabel = QStringLiteral("Total Loans:");
         break;
     default:
         break;
     }
-    if (mView >= 1 && mView <= 6) {
-        mControls.lblTotal->setText(totalsLabel);
+    if (totalsLabel) {
+        mControls.lblTotal->setText(*totalsLabel);
         mControls.txtTotal2->setVisible(secondTotal);
     }
-    grid.ShowToolTips(mView == 2);
+    grid.ShowToolTips(mView == ViewKind::Budget);
     SetColWidths();
 }
 
 void clsView::SetColWidths() {
     struct Box {
         int column;
-        int widthOf; // the column whose width the box takes, or 0 for "to the grid's edge"
+        int widthOf; // the column whose width the box takes, or ToGridEdge
         int lessPixels;
     };
+    constexpr int ToGridEdge = 0;
     struct Layout {
         QList<QPair<int, double>> widths;
         Box total;
@@ -320,25 +334,65 @@ void clsView::SetColWidths() {
     };
     Layout layout;
     switch (mView) {
-    case 1:
-        layout = {{{1, 0.3}, {2, 0.1}, {3, 0.2}, {4, 0.2}, {5, 0}}, {4, 4, 2}, Box{5, 0, 3}};
+    case ViewKind::NetWorth: {
+        using namespace NetWorth;
+        layout = {{{Description, 0.3},
+                   {Type, 0.1},
+                   {NetWorth::AccountID, 0.2},
+                   {OpeningBalance, 0.2},
+                   {TotBalance, 0.0}},
+                  {OpeningBalance, OpeningBalance, 2},
+                  Box{TotBalance, ToGridEdge, 3}};
         break;
-    case 2:
-        layout = {{{1, 0.25}, {2, 0.2}, {7, 0.2}, {8, 0.2}}, {2, 2, 2}, Box{7, 7, 2}};
+    }
+    case ViewKind::Budget: {
+        using namespace Budget;
+        layout = {{{Category, 0.25}, {Amount, 0.2}, {Actual, 0.2}, {Difference, 0.2}},
+                  {Amount, Amount, 2},
+                  Box{Actual, Actual, 2}};
         break;
-    case 3:
-        layout = {{{1, 0.4}, {2, 0.2}, {3, 0.2}, {4, 0}}, {3, 3, 2}, Box{4, 3, 3}};
+    }
+    case ViewKind::AccountsOfType: {
+        using namespace AccountsOfType;
+        layout = {{{Description, 0.4},
+                   {AccountsOfType::AccountID, 0.2},
+                   {OpeningBalance, 0.2},
+                   {TotBalance, 0.0}},
+                  {OpeningBalance, OpeningBalance, 2},
+                  Box{TotBalance, OpeningBalance, 3}};
         break;
-    case 4:
-        layout = {{{1, 0.12}, {2, 0.3}, {3, 0.1}, {4, 0.1}, {5, 0.1}}, {3, 3, 2}, std::nullopt};
-        break;
-    case 5:
+    }
+    case ViewKind::Register: {
+        using namespace Register;
         layout = {
-            {{1, 0.1}, {2, 0.3}, {3, 0.1}, {4, 0.1}, {5, 0.1}, {6, 0.1}}, {7, 0, 3}, std::nullopt};
+            {{PostDate, 0.12}, {Description, 0.3}, {Amount, 0.1}, {CheckID, 0.1}, {Category, 0.1}},
+            {Amount, Amount, 2},
+            std::nullopt};
         break;
-    case 6:
-        layout = {{{1, 0.4}, {2, 0.16}, {3, 0.16}, {4, 0.1}, {7, 0}}, {7, 0, 3}, std::nullopt};
+    }
+    case ViewKind::Investment: {
+        using namespace Investment;
+        layout = {{{StockSymbol, 0.1},
+                   {StockName, 0.3},
+                   {PurchaseDate, 0.1},
+                   {Quantity, 0.1},
+                   {PurchasePrice, 0.1},
+                   {LastPrice, 0.1}},
+                  {Total, ToGridEdge, 3},
+                  std::nullopt};
         break;
+    }
+    case ViewKind::Loan: {
+        using namespace Loan;
+        layout = {{{Description, 0.4},
+                   {OriginalAmount, 0.16},
+                   {PaidAmount, 0.16},
+                   {InterestRate, 0.1},
+                   {Balance, 0.0}},
+                  {Balance, ToGridEdge, 3},
+                  std::nullopt};
+        break;
+    }
     default:
         return;
     }
@@ -388,9 +442,9 @@ void clsView::BuildTree() {
     QTreeWidget* tree = mControls.TreeView;
     tree->clear();
     auto* netWorth = new QTreeWidgetItem(tree, QStringList(QStringLiteral("Net Worth")));
-    netWorth->setData(0, TagRole, QStringLiteral("1"));
+    netWorth->setData(0, TagRole, TagOf(ViewKind::NetWorth));
     netWorth->setIcon(0, nodeIcon(tree->style()));
-    addNode(netWorth, QStringLiteral("Budget"), QStringLiteral("2"));
+    addNode(netWorth, QStringLiteral("Budget"), TagOf(ViewKind::Budget));
     netWorth->setExpanded(true);
 
     Recordset accounts;
@@ -402,18 +456,30 @@ void clsView::BuildTree() {
         const QString type = accounts.Value(QStringLiteral("Type")).toText();
         if (!typeNode || type != previousType) {
             previousType = type;
-            typeNode = addNode(netWorth, type, QStringLiteral("3"));
+            typeNode = addNode(netWorth, type, TagOf(ViewKind::AccountsOfType));
             typeNode->setExpanded(true);
         }
         addNode(typeNode, accounts.Value(QStringLiteral("Description")).toText(),
-                QString::number(ViewFromAccountType(type)) + FieldSeparator +
-                    accounts.Value(QStringLiteral("AccountID")).toText());
+                AccountTag(ViewFromAccountType(type),
+                           accounts.Value(QStringLiteral("AccountID")).toText()));
     }
     accounts.Close();
 }
 
-qint32 clsView::ViewFromAccountType(const QString& AccountType) {
+ViewKind clsView::ViewFromAccountType(const QString& AccountType) {
     return ::ViewFromAccountType(AccountType);
+}
+
+QString clsView::TagOf(ViewKind view) {
+    return QString::number(qint32(view));
+}
+
+QString clsView::AccountTag(ViewKind view, const QString& accountID) {
+    return TagOf(view) + FieldSeparator + accountID;
+}
+
+ViewKind clsView::ViewOfTag(const QString& viewField) {
+    return ViewKind(Variant(viewField).toLong());
 }
 
 QList<QTreeWidgetItem*> clsView::TreeNodes() const {

@@ -20,8 +20,8 @@ public:
     // The data store the rows are read from; set once it is open.
     void SetDatabase(clsDatabase* database);
 
-    qint32 View() const override { return mView; }
-    void SetView(qint32 view);
+    ViewKind View() const override { return mView; }
+    void SetView(ViewKind view);
     qint32 Period() const override { return mPeriod; }
     void SetPeriod(qint32 period);
     qint32 Year() const override { return mYear; }
@@ -45,7 +45,7 @@ public:
 
     // The navigation tree.
     void BuildTree();
-    static qint32 ViewFromAccountType(const QString& AccountType);
+    static ViewKind ViewFromAccountType(const QString& AccountType);
     // The 1-based index of the first node with that tag; 0 when none.
     qint32 FindTreeNodeByTag(const QString& searchTag) const;
     // Field 0 (the view id) or 1 (the account id) of the selected node's tag.
@@ -53,6 +53,11 @@ public:
     // The tree's nodes in order, the way indexes count them.
     QList<QTreeWidgetItem*> TreeNodes() const;
     static QString NodeTag(const QTreeWidgetItem* node);
+    // The tag of a node that selects a view, and of an account's node.
+    static QString TagOf(ViewKind view);
+    static QString AccountTag(ViewKind view, const QString& accountID);
+    // The view of a tag's field 0.
+    static ViewKind ViewOfTag(const QString& viewField);
 
 private:
     void ApplyViewLayout();
@@ -61,7 +66,7 @@ private:
     bool NewRow() const;
 
     qint32 mPeriod = 0;
-    qint32 mView = 0;
+    ViewKind mView = ViewKind::None;
     QString mAccountType;
     QString mAccountID;
     bool mHasAccount = false;

@@ -130,7 +130,7 @@ private slots:
         QFETCH(bool, hasAccount);
         open();
         f->click(node);
-        const int column = f->view().View() == 4 ? 2 : 1;
+        const int column = f->view().View() == ViewKind::Register ? 2 : 1;
         const qint32 position = row.isEmpty() ? 1 : f->positionOf(column, row);
         QVERIFY(position > 0);
         f->focusCell(position, column);

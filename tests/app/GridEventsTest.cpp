@@ -139,7 +139,7 @@ private slots:
         f->click("Budget");
         QTest::qWait(20);
         QCOMPARE(f->ui.messages.size(), 1);
-        QCOMPARE(f->view().View(), 1);
+        QCOMPARE(f->view().View(), ViewKind::NetWorth);
         QCOMPARE(f->grid()->ColumnValue(1), Variant(u"Pension"));
         QVERIFY(f->view().GridActive());
     }
@@ -160,7 +160,7 @@ private slots:
         f->focusCell(1, 1);
         WindowFixture::type("Purse");
         WindowFixture::press(Qt::Key_Tab);
-        if (f->view().View() == 1) {
+        if (f->view().View() == ViewKind::NetWorth) {
             f->grid()->SetEditing(true);
             openCombo()->setCurrentIndex(1);
             WindowFixture::press(Qt::Key_Tab);
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(f->positionOf(1, account), 0);
         QCOMPARE(f->tree()->currentItem()->text(0), QString("Net Worth"));
         QCOMPARE(f->window->windowTitle(), QString("Net Worth - Orvane Tillwright"));
-        QCOMPARE(f->view().View(), 1);
+        QCOMPARE(f->view().View(), ViewKind::NetWorth);
     }
 
     // The type's node goes with its last account, and the grid follows the new selection.
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QString, account);
         open();
         f->click(type);
-        QCOMPARE(f->view().View(), 3);
+        QCOMPARE(f->view().View(), ViewKind::AccountsOfType);
         f->focusCell(f->positionOf(1, account), 1);
         deleteCurrentRow();
         QVERIFY(!f->node(type));
@@ -234,9 +234,9 @@ private slots:
         QTreeWidgetItem* selected = f->tree()->currentItem();
         QVERIFY(selected);
         QCOMPARE(f->window->windowTitle(), selected->text(0) + " - Orvane Tillwright");
-        QCOMPARE(QString::number(f->view().View()),
+        QCOMPARE(clsView::TagOf(f->view().View()),
                  clsView::NodeTag(selected).section(QChar(1), 0, 0));
-        if (f->view().View() == 3)
+        if (f->view().View() == ViewKind::AccountsOfType)
             QCOMPARE(f->view().AccountType(), selected->text(0));
     }
 

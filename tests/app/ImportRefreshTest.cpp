@@ -38,7 +38,7 @@ private slots:
                    "<FITID>F1\r\n<NAME>Corner Bakery\r\n</STMTTRN>\r\n</OFX>\r\n");
         file.close();
         f.click(node);
-        const qint32 view = f.view().View();
+        const ViewKind view = f.view().View();
 
         bool asked = false;
         WindowFixture::mapNextImportTo(node, asked);

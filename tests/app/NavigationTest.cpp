@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(clsView::NodeTag(f->node("Zed loan")), QString("6") + Separator + "L2");
         QCOMPARE(f->view().FindTreeNodeByTag(QString("4") + Separator + "B1"), 4);
         QCOMPARE(f->view().FindTreeNodeByTag(QString("4") + Separator + "L1"), 0);
-        QCOMPARE(clsView::ViewFromAccountType("bank"), 0);
-        QCOMPARE(clsView::ViewFromAccountType(""), 0);
+        QCOMPARE(clsView::ViewFromAccountType("bank"), ViewKind::None);
+        QCOMPARE(clsView::ViewFromAccountType(""), ViewKind::None);
     }
 
     void creditCardAccountTag() {
@@ -132,9 +132,9 @@ private slots:
         QFETCH(int, rows);
         open();
         f->click("Checking");
-        QCOMPARE(f->view().View(), 4);
+        QCOMPARE(f->view().View(), ViewKind::Register);
         f->click(node);
-        QCOMPARE(f->view().View(), view);
+        QCOMPARE(f->view().View(), ViewKind(view));
         QCOMPARE(f->view().AccountType(), accountType);
         QCOMPARE(f->view().AccountID(), accountID);
         QCOMPARE(f->window->windowTitle(), node + " - Orvane Tillwright");
@@ -161,17 +161,17 @@ private slots:
         f->click("Net Worth");
         QVERIFY(f->tree()->hasFocus());
         QTest::keyClick(f->tree(), Qt::Key_Down);
-        QCOMPARE(f->view().View(), 2);
+        QCOMPARE(f->view().View(), ViewKind::Budget);
         QCOMPARE(f->window->windowTitle(), QString("Budget - Orvane Tillwright"));
         QTest::keyClick(f->tree(), Qt::Key_End);
-        QCOMPARE(f->view().View(), 6);
+        QCOMPARE(f->view().View(), ViewKind::Loan);
         QCOMPARE(f->view().AccountID(), QString("L1"));
         QCOMPARE(f->window->windowTitle(), QString("Mortgage - Orvane Tillwright"));
         QTest::keyClick(f->tree(), Qt::Key_Up);
-        QCOMPARE(f->view().View(), 3);
+        QCOMPARE(f->view().View(), ViewKind::AccountsOfType);
         QCOMPARE(f->view().AccountType(), QString("Loan"));
         QTest::keyClick(f->tree(), Qt::Key_Home);
-        QCOMPARE(f->view().View(), 1);
+        QCOMPARE(f->view().View(), ViewKind::NetWorth);
         QCOMPARE(f->window->windowTitle(), QString("Net Worth - Orvane Tillwright"));
     }
 
@@ -179,7 +179,7 @@ private slots:
         open();
         f->click("Checking");
         f->node("Bank")->setExpanded(false);
-        QCOMPARE(f->view().View(), 3);
+        QCOMPARE(f->view().View(), ViewKind::AccountsOfType);
         QCOMPARE(f->view().AccountType(), QString("Bank"));
         QCOMPARE(f->window->windowTitle(), QString("Bank - Orvane Tillwright"));
         QCOMPARE(f->grid()->RowCount(), 3);
@@ -191,7 +191,7 @@ private slots:
         QSignalSpy refreshes(f->model(), &QAbstractItemModel::modelReset);
         f->node("Cash")->setExpanded(false);
         QCOMPARE(refreshes.size(), 0);
-        QCOMPARE(f->view().View(), 4);
+        QCOMPARE(f->view().View(), ViewKind::Register);
         QCOMPARE(f->window->windowTitle(), QString("Checking - Orvane Tillwright"));
     }
 

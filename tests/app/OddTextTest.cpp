@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(f->node(text)->parent()->text(0), QStringLiteral("Bank"));
 
         f->click(text);
-        QCOMPARE(f->view().View(), 4);
+        QCOMPARE(f->view().View(), ViewKind::Register);
         QCOMPARE(f->view().AccountID(), text);
         f->focusCell(1, 1);
         enter(QStringLiteral("1/10/07"));

@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(window->cmbPeriod->currentIndex(), position);
         QCOMPARE(window->txtYear->text(), QString::number(today.year()));
         clsView& view = *window->Globals().View;
-        QCOMPARE(view.View(), 1);
+        QCOMPARE(view.View(), ViewKind::NetWorth);
         QCOMPARE(view.Period(), today.month());
         QCOMPARE(view.Year(), today.year());
         QCOMPARE(window->windowTitle(), QString("Net Worth - Orvane Tillwright"));
@@ -293,7 +293,7 @@ private slots:
     void failingHandlerIsReportedAndTheWindowGoesOn() {
         auto window = start();
         window->Globals().Database->Execute("DROP TABLE Budget");
-        window->Globals().View->SetView(1);
+        window->Globals().View->SetView(ViewKind::NetWorth);
         auto* budget = window->TreeView->topLevelItem(0)->child(0);
         window->TreeView->setCurrentItem(budget);
         emit window->TreeView->itemClicked(budget, 0);
@@ -372,7 +372,7 @@ private slots:
         QTreeWidgetItem* account = window->TreeView->topLevelItem(0)->child(1)->child(0);
         window->TreeView->setCurrentItem(account);
         emit window->TreeView->itemClicked(account, 0);
-        QCOMPARE(window->Globals().View->View(), 4);
+        QCOMPARE(window->Globals().View->View(), ViewKind::Register);
         window->Grid->SetColumnValue(2, QStringLiteral("Grocer"));
         if (command.isEmpty()) {
             window->close();

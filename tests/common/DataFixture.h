@@ -26,13 +26,13 @@ Q_DECLARE_METATYPE(Variant)
 
 // The view state a test sets by hand.
 struct FixedViewState : ViewState {
-    qint32 view = 0;
+    ViewKind view = ViewKind::None;
     qint32 year = 2006;
     qint32 period = 3;
     QString accountType;
     QString accountID;
 
-    qint32 View() const override { return view; }
+    ViewKind View() const override { return view; }
     qint32 Year() const override { return year; }
     qint32 Period() const override { return period; }
     QString AccountType() const override { return accountType; }

@@ -73,18 +73,18 @@ INSERT INTO Loan (AccountID, OriginalAmount, PaidAmount) VALUES
         QFETCH(QString, account);
         QFETCH(QString, balance);
         mDb->Execute("UPDATE Account SET CurrentBalance = 777");
-        qint32 myView = view;
+        ViewKind myView = ViewKind(view);
         mDb->UpdateBalance(myView, account);
         QCOMPARE(storedBalance(account), amount(balance.toLatin1()));
     }
 
     void updateBalanceOfTheCurrentView() {
-        mView.view = 4;
+        mView.view = ViewKind::Register;
         mView.accountID = "march";
-        qint32 myView = -1;
+        ViewKind myView = ViewKind::Current;
         QString myAccount;
         mDb->UpdateBalance(myView, myAccount);
-        QCOMPARE(myView, 4);
+        QCOMPARE(myView, ViewKind::Register);
         QCOMPARE(myAccount, QString("march"));
         QCOMPARE(storedBalance("march"), amount("74.5"));
     }
@@ -96,13 +96,13 @@ INSERT INTO Loan (AccountID, OriginalAmount, PaidAmount) VALUES
     }
     void updateBalanceElsewhereChangesNothing() {
         QFETCH(int, view);
-        mView.view = view;
+        mView.view = ViewKind(view);
         mView.accountID = "march";
         mDb->Execute("UPDATE Account SET CurrentBalance = 777");
-        qint32 myView = -1;
+        ViewKind myView = ViewKind::Current;
         QString myAccount;
         mDb->UpdateBalance(myView, myAccount);
-        QCOMPARE(myView, view);
+        QCOMPARE(myView, ViewKind(view));
         QCOMPARE(myAccount, QString("march"));
         QCOMPARE(storedBalance("march"), Currency::fromUnits(777));
     }
@@ -156,7 +156,7 @@ INSERT INTO Loan (AccountID, OriginalAmount, PaidAmount) VALUES
         QFETCH(int, period);
         QFETCH(QString, total1);
         QFETCH(QString, total2);
-        mView.view = view;
+        mView.view = ViewKind(view);
         mView.accountType = accountType;
         mView.accountID = account;
         mView.year = year;
@@ -172,11 +172,11 @@ INSERT INTO Loan (AccountID, OriginalAmount, PaidAmount) VALUES
         mDb->Execute("UPDATE Account SET CurrentBalance = 10000 WHERE Type = 'Bank'");
         Currency first;
         Currency second;
-        mView.view = 1;
+        mView.view = ViewKind::NetWorth;
         mDb->CalcTotals(first, second);
         QCOMPARE(first, amount("200"));
         QCOMPARE(second, amount("202"));
-        mView.view = 3;
+        mView.view = ViewKind::AccountsOfType;
         mView.accountType = "Investment";
         mDb->CalcTotals(first, second);
         QCOMPARE(first, Currency());

@@ -213,7 +213,7 @@ private slots:
         addTrans(1, 0, "O'Neil-1", year, period, category);
         addBudget(year, period, {category + "|Mine|9"});
         addBudget(newYear, newPeriod, {"Food|Living|100"});
-        mView.view = 4;
+        mView.view = ViewKind::Register;
         mView.accountID = QStringLiteral("O'Neil-1");
         mView.year = year;
         mView.period = period;

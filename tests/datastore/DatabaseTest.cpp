@@ -1,5 +1,6 @@
 #include "DataFixture.h"
 #include "TestMain.h"
+#include "ViewColumns.h"
 #include "clsDatabase.h"
 
 #include <sqlite3.h>
@@ -96,7 +97,7 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
         QFETCH(QString, accountID);
         QFETCH(QStringList, fields);
         QFETCH(QStringList, firstColumn);
-        mView.view = view;
+        mView.view = ViewKind(view);
         mView.accountType = accountType;
         mView.accountID = accountID;
         Recordset& rs = mDb->GetRows();
@@ -107,8 +108,71 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
         QCOMPARE(values, firstColumn);
     }
 
+    // Each named column reads the field of its name, and the query has no field unnamed.
+    void namedColumnsReadTheirFields_data() {
+        using Names = QList<QPair<int, QString>>;
+        QTest::addColumn<ViewKind>("view");
+        QTest::addColumn<Names>("columns");
+        QTest::newRow("net worth")
+            << ViewKind::NetWorth << Names{{NetWorth::Description, "Description"},
+                                           {NetWorth::Type, "Type"},
+                                           {NetWorth::AccountID, "AccountID"},
+                                           {NetWorth::OpeningBalance, "OpeningBalance"},
+                                           {NetWorth::TotBalance, "TotBalance"},
+                                           {NetWorth::Sequence, "Sequence"}};
+        QTest::newRow("budget") << ViewKind::Budget
+                                << Names{{Budget::Category, "Category"},
+                                         {Budget::Amount, "Amount"},
+                                         {Budget::Sequence, "Sequence"},
+                                         {Budget::Year, "Year"},
+                                         {Budget::Period, "Period"},
+                                         {Budget::CategoryGroup, "CategoryGroup"}};
+        QTest::newRow("accounts of one type")
+            << ViewKind::AccountsOfType
+            << Names{{AccountsOfType::Description, "Description"},
+                     {AccountsOfType::AccountID, "AccountID"},
+                     {AccountsOfType::OpeningBalance, "OpeningBalance"},
+                     {AccountsOfType::TotBalance, "TotBalance"},
+                     {AccountsOfType::Sequence, "Sequence"},
+                     {AccountsOfType::Type, "Type"}};
+        QTest::newRow("register")
+            << ViewKind::Register
+            << Names{{Register::PostDate, "PostDate"},   {Register::Description, "Description"},
+                     {Register::Amount, "Amount"},       {Register::CheckID, "CheckID"},
+                     {Register::Category, "Category"},   {Register::Notes, "Notes"},
+                     {Register::AccountID, "AccountID"}, {Register::Year, "Year"},
+                     {Register::Period, "Period"},       {Register::FITID, "FITID"},
+                     {Register::Sequence, "Sequence"},   {Register::SubSequence, "SubSequence"}};
+        QTest::newRow("investment") << ViewKind::Investment
+                                    << Names{{Investment::StockSymbol, "StockSymbol"},
+                                             {Investment::StockName, "StockName"},
+                                             {Investment::PurchaseDate, "PurchaseDate"},
+                                             {Investment::Quantity, "Quantity"},
+                                             {Investment::PurchasePrice, "PurchasePrice"},
+                                             {Investment::LastPrice, "LastPrice"},
+                                             {Investment::Total, "Total"},
+                                             {Investment::AccountID, "AccountID"},
+                                             {Investment::Sequence, "Sequence"}};
+        QTest::newRow("loan") << ViewKind::Loan << Names{{Loan::Description, "Description"},
+                                                         {Loan::OriginalAmount, "OriginalAmount"},
+                                                         {Loan::PaidAmount, "PaidAmount"},
+                                                         {Loan::InterestRate, "InterestRate"},
+                                                         {Loan::AccountID, "AccountID"},
+                                                         {Loan::Sequence, "Sequence"}};
+    }
+    void namedColumnsReadTheirFields() {
+        using Names = QList<QPair<int, QString>>;
+        QFETCH(ViewKind, view);
+        QFETCH(Names, columns);
+        mView.view = view;
+        Recordset& rs = mDb->GetRows();
+        QCOMPARE(rs.FieldCount(), columns.size());
+        for (const auto& [column, name] : std::as_const(columns))
+            QCOMPARE(rs.FieldName(column - 1), name);
+    }
+
     void registerOrdersNewestFirstWithSplitPartsTogether() {
-        mView.view = 4;
+        mView.view = ViewKind::Register;
         mView.accountID = QStringLiteral("O'Neil-1");
         Recordset& rs = mDb->GetRows();
         QStringList order;
@@ -118,7 +182,7 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
     }
 
     void registerQueryText() {
-        mView.view = 4;
+        mView.view = ViewKind::Register;
         mView.accountID = QStringLiteral("123");
         QCOMPARE(
             clsDatabase::ViewQuery(mView),
@@ -129,13 +193,13 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
     }
 
     void netWorthBalanceIsAnAmount() {
-        mView.view = 1;
+        mView.view = ViewKind::NetWorth;
         Recordset& rs = mDb->GetRows();
         QCOMPARE(rs.Value("TotBalance"), Variant(*Currency::fromPlainText("125")));
     }
 
     void emptyBudgetMonthGivesAnOpenEmptySet() {
-        mView.view = 2;
+        mView.view = ViewKind::Budget;
         mView.period = 7;
         Recordset& rs = mDb->GetRows();
         QVERIFY(rs.IsOpen());
@@ -143,9 +207,9 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
     }
 
     void getRowsTwiceKeepsOneOpenSet() {
-        mView.view = 1;
+        mView.view = ViewKind::NetWorth;
         Recordset& first = mDb->GetRows();
-        mView.view = 2;
+        mView.view = ViewKind::Budget;
         Recordset& second = mDb->GetRows();
         QCOMPARE(&first, &second);
         QVERIFY(second.IsOpen());
@@ -158,7 +222,7 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
     }
 
     void viewZeroHasNoRows() {
-        mView.view = 0;
+        mView.view = ViewKind::None;
         QVERIFY(!mDb->GetRows().IsOpen());
     }
 

@@ -153,7 +153,7 @@ INSERT INTO Loan (AccountID, Description) VALUES ('4', 'House');
         QFETCH(int, column);
         QFETCH(QString, message);
         QFETCH(Cells, completed);
-        mView.view = view;
+        mView.view = ViewKind(view);
         mView.accountID = accountID;
         mRow.cells = cells;
         int columnID = -1;
@@ -176,7 +176,7 @@ INSERT INTO Loan (AccountID, Description) VALUES ('4', 'House');
     }
     void storedAccountsPassUnchanged() {
         QFETCH(int, view);
-        mView.view = view;
+        mView.view = ViewKind(view);
         Recordset& rs = mDb->GetRows();
         QVERIFY(!rs.IsEOF());
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -245,7 +245,7 @@ INSERT INTO Loan (AccountID, Description) VALUES ('4', 'House');
         QFETCH(Cells, cells);
         QFETCH(Cells, completed);
         QFETCH(QStringList, budget);
-        mView.view = 4;
+        mView.view = ViewKind::Register;
         mView.accountID = QStringLiteral("O'Neil-1");
         mRow.cells = cells;
         const QStringList trans = transactions();
@@ -298,7 +298,7 @@ INSERT INTO Loan (AccountID, Description) VALUES ('4', 'House');
         if (noneRowBefore)
             mDb->CreateBudgetEntry(QStringLiteral("(none)"), 2006, 3, QStringLiteral("(none)"),
                                    Currency());
-        mView.view = 2;
+        mView.view = ViewKind::Budget;
         Recordset& shown = mDb->GetRows();
         QVERIFY(mDb->CanFind(shown, "Category = '" + clsDatabase::ToSqlString(category) + "'"));
         mRow.load(shown);
@@ -331,7 +331,7 @@ INSERT INTO Loan (AccountID, Description) VALUES ('4', 'House');
         QFETCH(QString, accountID);
         QFETCH(bool, noActualDelete);
         QFETCH(bool, accountDeleted);
-        mView.view = view;
+        mView.view = ViewKind(view);
         mView.accountID = accountID;
         mRow.cells = {{1, Variant(u"Food")}, {5, Variant(u"Food")}};
         QStringList expected = everything();
@@ -350,10 +350,10 @@ INSERT INTO Loan (AccountID, Description) VALUES ('4', 'House');
         int columnID = -1;
         QString errorMessage;
         for (int view : {1, 2, 3, 4, 5, 6}) {
-            mView.view = view;
+            mView.view = ViewKind(view);
             QVERIFY_THROWS_EXCEPTION(AppError, withoutGrid.ValidRow(columnID, errorMessage));
         }
-        mView.view = 2;
+        mView.view = ViewKind::Budget;
         QVERIFY_THROWS_EXCEPTION(AppError, withoutGrid.DeleteRow(true));
         QCOMPARE(columnID, -1);
         QVERIFY(errorMessage.isEmpty());

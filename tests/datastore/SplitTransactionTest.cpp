@@ -54,7 +54,7 @@ private slots:
         mFolder = std::make_unique<ProgramFolder>();
         mFolder->createCurrent();
         mView = FixedViewState();
-        mView.view = 4;
+        mView.view = ViewKind::Register;
         mView.accountID = QStringLiteral("Chk");
         mRow.cells.clear();
         mDb = std::make_unique<clsDatabase>(mFolder->path(), mView, &mRow);
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, amount2);
         QFETCH(QString, balance);
         addTrans({"7.0|Groceries|-100", "8.0|Pay|250"});
-        qint32 view = -1;
+        ViewKind view = ViewKind::Current;
         QString account;
         mDb->UpdateBalance(view, account);
         mDb->SplitTransaction(7, 0, amount(amount1), amount(amount2));

@@ -29,7 +29,7 @@ private slots:
     void bindingShowsOneColumnPerFieldBelowTheNewRecordRow() {
         f->rs.Open(clsDatabase::ViewQuery([] {
                        FixedViewState view;
-                       view.view = 4;
+                       view.view = ViewKind::Register;
                        view.accountID = QStringLiteral("A");
                        return view;
                    }()),

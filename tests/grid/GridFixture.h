@@ -124,7 +124,7 @@ INSERT INTO Trans (Sequence, SubSequence, AccountID, PostDate, Description, Amou
     // Binds the rows of a view: 1 net worth, 2 budget, 4 the register of account A.
     void bind(int viewId) {
         FixedViewState view;
-        view.view = viewId;
+        view.view = ViewKind(viewId);
         view.accountID = QStringLiteral("A");
         bindQuery(clsDatabase::ViewQuery(view));
     }

@@ -105,7 +105,7 @@ private slots:
         mFolder = std::make_unique<ProgramFolder>();
         mFolder->createCurrent();
         mView = FixedViewState();
-        mView.view = 4;
+        mView.view = ViewKind::Register;
         mView.accountType = QStringLiteral("Bank");
         mView.accountID = QStringLiteral("O'Hare & Co");
         mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);

@@ -129,7 +129,7 @@ private slots:
         mFolder = std::make_unique<ProgramFolder>();
         mFolder->createCurrent();
         mView = FixedViewState();
-        mView.view = 2;
+        mView.view = ViewKind::Budget;
         mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
         // Amounts in ten-thousandths: -1000000 is -100.
         mDb->connection().executeScript(QStringLiteral(R"sql(
