@@ -2,44 +2,13 @@
 
 #include "AppError.h"
 #include "Connection.h"
+#include "ForwardOnlyCursor.h"
+#include "KeysetCursor.h"
+#include "RecordsetErrors.h"
 #include "SqlText.h"
 #include "Statement.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace {
-
-constexpr qint64 NoRowid = std::numeric_limits<qint64>::min();
-
-[[noreturn]] void noCurrentRow() {
-    throw AppError(QStringLiteral("Either BOF or EOF is True, or the current record has been "
-                                  "deleted. Requested operation requires a current record."),
-                   3021);
-}
-
-QString quoted(const QString& identifier) {
-    return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-// The name of the column that carries the rowid of a row set's t-th origin table.
-QString rowidColumn(int t) {
-    return QStringLiteral("otw_rowid_%1").arg(t);
-}
-
-// The key under which a value is indexed for finding; numbers of any kind compare alike.
-std::optional<QString> keyOf(const Variant& value) {
-    switch (value.kind()) {
-    case Variant::Kind::Null:
-        return std::nullopt;
-    case Variant::Kind::Text:
-        return u's' + value.toText();
-    case Variant::Kind::Date:
-        return u'd' + value.toText();
-    default:
-        return u'n' + value.toText();
-    }
-}
 
 int typeRank(FieldType type) {
     switch (type) {
@@ -81,39 +50,6 @@ FieldType inferType(Connection& connection, const QString& expression) {
 
 } // namespace
 
-class Recordset::ColumnIndex {
-public:
-    void add(const Variant& value, int position) {
-        if (const auto key = keyOf(value)) {
-            auto& positions = mPositions[*key];
-            positions.insert(std::lower_bound(positions.begin(), positions.end(), position),
-                             position);
-        }
-    }
-    void remove(const Variant& value, int position) {
-        if (const auto key = keyOf(value)) {
-            auto it = mPositions.find(*key);
-            if (it == mPositions.end())
-                return;
-            auto& positions = it.value();
-            auto at = std::lower_bound(positions.begin(), positions.end(), position);
-            if (at != positions.end() && *at == position)
-                positions.erase(at);
-        }
-    }
-    // The first position at or after `from` whose value has this key; -1 when none.
-    int first(const QString& key, int from) const {
-        const auto it = mPositions.constFind(key);
-        if (it == mPositions.cend())
-            return -1;
-        const auto at = std::lower_bound(it->begin(), it->end(), from);
-        return at == it->end() ? -1 : *at;
-    }
-
-private:
-    QHash<QString, std::vector<int>> mPositions;
-};
-
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 
@@ -124,157 +60,81 @@ void Recordset::Open(const QString& source, Connection& connection, CursorType c
     mConnection = &connection;
     mSource = source;
     mParams = params;
-    mCursor = cursor;
+    mCursorType = cursor;
     mLock = cursor == CursorType::ForwardOnly ? LockType::ReadOnly : lock;
+    load();
+}
+
+void Recordset::Close() {
+    mCursor.reset();
+    mConnection = nullptr;
+    mFields.clear();
+    mFieldByName.clear();
+}
+
+Connection& Recordset::connection() const {
+    if (!IsOpen())
+        RecordsetErrors::objectClosed();
+    return *mConnection;
+}
+
+// A set whose query cannot be run is closed.
+void Recordset::load() {
+    mCursor.reset();
+    mFields.clear();
+    mFieldByName.clear();
     try {
-        load();
+        auto plain = std::make_unique<Statement>(*mConnection, mSource);
+        const int count = plain->columnCount();
+        QStringList items;
+        for (int i = 0; i < count; ++i) {
+            Field field{plain->columnName(i), plain->columnTable(i), plain->columnOrigin(i),
+                        plain->columnDeclaredType(i)};
+            if (field.table.isEmpty() && field.type == FieldType::Unknown) {
+                if (items.isEmpty())
+                    items = SqlText::selectItems(mSource);
+                if (items.size() == count)
+                    field.type = inferType(*mConnection, items.at(i));
+            }
+            mFields.push_back(field);
+        }
+        // The first of two fields of the same name is the one found by name.
+        for (int i = count - 1; i >= 0; --i)
+            mFieldByName.insert(mFields[i].name.toLower(), i);
+
+        if (mCursorType == CursorType::ForwardOnly)
+            mCursor = std::make_unique<ForwardOnlyCursor>(std::move(plain), mParams, mFields);
+        else
+            mCursor = std::make_unique<KeysetCursor>(*mConnection, mSource, mParams, mFields, mLock,
+                                                     std::move(plain));
     } catch (...) {
         Close();
         throw;
     }
 }
 
-void Recordset::Close() {
-    mStream.reset();
-    mConnection = nullptr;
-    mFields.clear();
-    mFieldByName.clear();
-    mTables.clear();
-    mRows.clear();
-    mIndexes.clear();
-    mEditMode = EditMode::None;
-    mPending = Row();
-    mLastWrite = LastWrite();
-    mOnDeleted = false;
-    mPosition = 0;
+RecordsetCursor& Recordset::cursor() const {
+    if (!mCursor)
+        RecordsetErrors::objectClosed();
+    return *mCursor;
 }
 
-Connection& Recordset::connection() const {
-    if (!IsOpen())
-        throw AppError(QStringLiteral("Operation is not allowed when the object is closed."), 3704);
-    return *mConnection;
+KeysetCursor& Recordset::keyset(const char* operation) const {
+    KeysetCursor* keyset = cursor().keyset();
+    if (!keyset)
+        RecordsetErrors::notScrollable(operation);
+    return *keyset;
 }
 
-void Recordset::load() {
-    mStream.reset();
-    mFields.clear();
-    mFieldByName.clear();
-    mTables.clear();
-    mRows.clear();
-    mIndexes.clear();
-    mEditMode = EditMode::None;
-    mLastWrite = LastWrite();
-    mOnDeleted = false;
-    mPosition = 0;
-    mHasRowids = false;
-    mRowQuery.clear();
-
-    auto plain = std::make_unique<Statement>(*mConnection, mSource);
-    const int count = plain->columnCount();
-    QStringList items;
-    for (int i = 0; i < count; ++i) {
-        Field field{plain->columnName(i), plain->columnTable(i), plain->columnOrigin(i),
-                    plain->columnDeclaredType(i)};
-        if (field.table.isEmpty() && field.type == FieldType::Unknown) {
-            if (items.isEmpty())
-                items = SqlText::selectItems(mSource);
-            if (items.size() == count)
-                field.type = inferType(*mConnection, items.at(i));
-        }
-        if (!field.table.isEmpty() && !mTables.contains(field.table))
-            mTables << field.table;
-        mFields.push_back(field);
-    }
-    // The first of two fields of the same name is the one found by name.
-    for (int i = count - 1; i >= 0; --i)
-        mFieldByName.insert(mFields[i].name.toLower(), i);
-
-    if (mCursor == CursorType::ForwardOnly) {
-        mTables.clear();
-        mStream = std::move(plain);
-        mStream->bind(mParams);
-        mStreamStarted = false;
-        mStreamRow.values.assign(count, Variant());
-        mStreamAtEnd = !mStream->step();
-        if (!mStreamAtEnd)
-            readStreamRow();
-        return;
-    }
-
-    std::unique_ptr<Statement> query;
-    const auto start = SqlText::selectListStart(mSource);
-    if (mLock != LockType::ReadOnly && !mTables.isEmpty() && start) {
-        QStringList rowids;
-        QStringList sameRow;
-        for (int t = 0; t < int(mTables.size()); ++t) {
-            rowids << quoted(mTables[t]) + QStringLiteral(".rowid AS ") + quoted(rowidColumn(t));
-            sameRow << quoted(rowidColumn(t)) + QStringLiteral(" IS ?");
-        }
-        const QString withRowids =
-            mSource.left(*start) + u' ' + rowids.join(u", ") + u',' + mSource.mid(*start);
-        try {
-            query = std::make_unique<Statement>(*mConnection, withRowids);
-            if (query->columnCount() != count + mTables.size())
-                query.reset();
-        } catch (const AppError&) {
-            query.reset(); // such a query can be read but not changed
-        }
-        const bool computed = std::any_of(mFields.begin(), mFields.end(),
-                                          [](const Field& field) { return field.table.isEmpty(); });
-        if (query && computed) {
-            mRowQuery = QStringLiteral("SELECT * FROM (%1) WHERE %2")
-                            .arg(withRowids, sameRow.join(QStringLiteral(" AND ")));
-            try {
-                const Statement check(*mConnection, mRowQuery);
-            } catch (const AppError&) {
-                mRowQuery.clear(); // the stored rows then keep what was written
-            }
-        }
-    }
-    mHasRowids = query != nullptr;
-    if (!mHasRowids) {
-        mTables.clear();
-        query = std::move(plain);
-    }
-    query->bind(mParams);
-    while (query->step())
-        mRows.push_back(readRow(*query));
+KeysetCursor& Recordset::writableKeyset() const {
+    KeysetCursor& writable = keyset("Changing rows");
+    if (mLock == LockType::ReadOnly)
+        throw AppError(QStringLiteral("The row set is read-only."), 3251);
+    return writable;
 }
 
-Recordset::Row Recordset::readRow(const Statement& query) const {
-    const int tables = int(mTables.size());
-    Row row;
-    row.rowids.reserve(tables);
-    for (int t = 0; t < tables; ++t) {
-        const Variant id = query.value(t, FieldType::Long);
-        row.rowids.push_back(id.isNull() ? NoRowid : id.toInt64());
-    }
-    row.values.reserve(FieldCount());
-    for (int i = 0; i < FieldCount(); ++i)
-        row.values.push_back(query.value(tables + i, mFields[i].type));
-    return row;
-}
-
-void Recordset::rereadRow(int position) {
-    if (mRowQuery.isEmpty())
-        return;
-    try {
-        Statement query(*mConnection, mRowQuery);
-        query.bind(mParams);
-        int parameter = int(mParams.size()) + 1;
-        for (const qint64 rowid : mRows[position].rowids)
-            query.bind(parameter++, rowid == NoRowid ? Variant() : Variant(rowid), FieldType::Long);
-        if (query.step())
-            mRows[position].values = readRow(query).values;
-    } catch (const AppError&) {
-        // The row is stored by now; if it cannot be read back, it shows what was written.
-    }
-}
-
-void Recordset::readStreamRow() {
-    mStreamStarted = true;
-    for (int i = 0; i < FieldCount(); ++i)
-        mStreamRow.values[i] = mStream->value(i, mFields[i].type);
+KeysetCursor* Recordset::keysetOrNull() const {
+    return mCursor ? mCursor->keyset() : nullptr;
 }
 
 int Recordset::FieldIndex(const QString& name) const {
@@ -284,382 +144,113 @@ int Recordset::FieldIndex(const QString& name) const {
 int Recordset::requireField(const QString& name) const {
     const int index = FieldIndex(name);
     if (index < 0)
-        throw AppError(QStringLiteral("Item cannot be found in the collection corresponding to "
-                                      "the requested name or ordinal: %1")
-                           .arg(name),
-                       3265);
+        RecordsetErrors::noSuchField(name);
     return index;
 }
 
 const Recordset::Field& Recordset::FieldInfo(int index) const {
     if (index < 0 || index >= FieldCount())
-        throw AppError(QStringLiteral("Item cannot be found in the collection corresponding to "
-                                      "the requested name or ordinal: %1")
-                           .arg(index),
-                       3265);
+        RecordsetErrors::noSuchField(QString::number(index));
     return mFields[index];
 }
 
-void Recordset::requireKeyset(const char* operation) const {
-    if (!IsOpen())
-        throw AppError(QStringLiteral("Operation is not allowed when the object is closed."), 3704);
-    if (mCursor != CursorType::Keyset)
-        throw AppError(
-            QStringLiteral("%1 needs a scrollable row set.").arg(QLatin1String(operation)), 3251);
-}
-
-void Recordset::requireWritable() const {
-    requireKeyset("Changing rows");
-    if (mLock == LockType::ReadOnly)
-        throw AppError(QStringLiteral("The row set is read-only."), 3251);
-}
-
-void Recordset::requireCurrentRow() const {
-    if (mOnDeleted || mPosition < 0 || mPosition >= int(mRows.size()))
-        noCurrentRow();
-}
-
 bool Recordset::IsEOF() const {
-    if (!IsOpen())
-        throw AppError(QStringLiteral("Operation is not allowed when the object is closed."), 3704);
-    if (mCursor == CursorType::ForwardOnly)
-        return mStreamAtEnd;
-    if (mEditMode == EditMode::Add || mOnDeleted)
-        return false;
-    return mPosition >= int(mRows.size());
+    return cursor().isEOF();
 }
 
 bool Recordset::IsBOF() const {
-    if (!IsOpen())
-        throw AppError(QStringLiteral("Operation is not allowed when the object is closed."), 3704);
-    if (mCursor == CursorType::ForwardOnly)
-        return !mStreamStarted;
-    if (mEditMode == EditMode::Add || mOnDeleted)
-        return false;
-    return mPosition < 0 || mRows.empty();
-}
-
-void Recordset::finishPendingEdit() {
-    if (mEditMode != EditMode::None)
-        Update();
+    return cursor().isBOF();
 }
 
 void Recordset::MoveFirst() {
-    if (mCursor == CursorType::ForwardOnly && IsOpen()) {
-        mStream->reset();
-        mStream->bind(mParams);
-        mStreamStarted = false;
-        mStreamAtEnd = !mStream->step();
-        if (!mStreamAtEnd)
-            readStreamRow();
-        return;
-    }
-    requireKeyset("MoveFirst");
-    finishPendingEdit();
-    mOnDeleted = false;
-    mPosition = 0;
+    cursor().moveFirst();
 }
 
 void Recordset::MoveNext() {
-    if (mCursor == CursorType::ForwardOnly && IsOpen()) {
-        if (mStreamAtEnd)
-            noCurrentRow();
-        mStreamAtEnd = !mStream->step();
-        if (!mStreamAtEnd)
-            readStreamRow();
-        return;
-    }
-    requireKeyset("MoveNext");
-    finishPendingEdit();
-    if (mOnDeleted) {
-        mOnDeleted = false; // the next row has moved into the deleted row's place
-        return;
-    }
-    if (mPosition >= int(mRows.size()))
-        noCurrentRow();
-    ++mPosition;
+    cursor().moveNext();
 }
 
 void Recordset::MovePrevious() {
-    requireKeyset("MovePrevious");
-    finishPendingEdit();
-    if (mOnDeleted) {
-        mOnDeleted = false;
-        --mPosition;
-        return;
-    }
-    if (mPosition < 0)
-        noCurrentRow();
-    --mPosition;
+    keyset("MovePrevious").movePrevious();
 }
 
 void Recordset::MoveLast() {
-    requireKeyset("MoveLast");
-    finishPendingEdit();
-    mOnDeleted = false;
-    mPosition = std::max(0, int(mRows.size()) - 1);
+    keyset("MoveLast").moveLast();
 }
 
 void Recordset::MoveTo(int position) {
-    requireKeyset("MoveTo");
-    if (position < 0 || position >= int(mRows.size()))
-        noCurrentRow();
-    finishPendingEdit();
-    mOnDeleted = false;
-    mPosition = position;
+    keyset("MoveTo").moveTo(position);
 }
 
 int Recordset::AbsolutePosition() const {
-    requireKeyset("AbsolutePosition");
-    if (mOnDeleted || mEditMode == EditMode::Add || mPosition < 0 || mPosition >= int(mRows.size()))
-        return -1;
-    return mPosition;
+    return keyset("AbsolutePosition").absolutePosition();
 }
 
 int Recordset::RecordCount() const {
-    if (!IsOpen())
-        throw AppError(QStringLiteral("Operation is not allowed when the object is closed."), 3704);
-    return mCursor == CursorType::Keyset ? int(mRows.size()) : -1;
+    return cursor().recordCount();
 }
 
 Variant Recordset::Value(int index) const {
     FieldInfo(index);
-    if (mEditMode != EditMode::None)
-        return mPending.values[index];
-    if (mCursor == CursorType::ForwardOnly) {
-        if (mStreamAtEnd)
-            noCurrentRow();
-        return mStreamRow.values[index];
-    }
-    requireCurrentRow();
-    return mRows[mPosition].values[index];
+    return cursor().value(index);
 }
 
 Variant Recordset::ValueAt(int position, int index) const {
-    requireKeyset("ValueAt");
+    KeysetCursor& rows = keyset("ValueAt");
     FieldInfo(index);
-    if (position < 0 || position >= int(mRows.size()))
-        noCurrentRow();
-    if (mEditMode == EditMode::InProgress && position == mPosition)
-        return mPending.values[index];
-    return mRows[position].values[index];
-}
-
-bool Recordset::IsUpdatable(int index) const {
-    if (!IsOpen() || mCursor != CursorType::Keyset || mLock == LockType::ReadOnly || !mHasRowids)
-        return false;
-    const Field& field = FieldInfo(index);
-    if (field.table.isEmpty())
-        return false;
-    if (mEditMode == EditMode::Add)
-        return true;
-    if (mOnDeleted || mPosition < 0 || mPosition >= int(mRows.size()))
-        return false;
-    return mRows[mPosition].rowids[mTables.indexOf(field.table)] != NoRowid;
-}
-
-Variant Recordset::coerce(int index, const Variant& value) const {
-    return coerceToField(value, mFields[index].type);
+    return rows.valueAt(position, index);
 }
 
 void Recordset::SetValue(int index, const Variant& value) {
-    requireWritable();
+    KeysetCursor& rows = writableKeyset();
     FieldInfo(index);
-    if (mEditMode == EditMode::None)
-        requireCurrentRow();
-    if (!IsUpdatable(index))
-        throw AppError(QStringLiteral("Field '%1' cannot be updated.").arg(mFields[index].name),
-                       3640);
-    const Variant converted = coerce(index, value);
-    if (mEditMode == EditMode::None) {
-        mPending = mRows[mPosition];
-        mDirty.assign(mFields.size(), false);
-        mEditMode = EditMode::InProgress;
-    }
-    mPending.values[index] = converted;
-    mDirty[index] = true;
+    rows.setValue(index, value);
+}
+
+bool Recordset::IsUpdatable(int index) const {
+    const KeysetCursor* rows = keysetOrNull();
+    if (!rows || !rows->writable())
+        return false;
+    FieldInfo(index);
+    return rows->isUpdatable(index);
 }
 
 void Recordset::AddNew() {
-    requireWritable();
-    if (!mHasRowids)
-        throw AppError(QStringLiteral("Rows cannot be added to this row set."), 3251);
-    finishPendingEdit();
-    mPositionBeforeAdd = mPosition;
-    mPending.values.assign(mFields.size(), Variant());
-    mPending.rowids.assign(mTables.size(), NoRowid);
-    mDirty.assign(mFields.size(), false);
-    mOnDeleted = false;
-    mEditMode = EditMode::Add;
+    writableKeyset().addNew();
 }
 
 void Recordset::Update() {
-    if (!IsOpen() || mEditMode == EditMode::None)
-        return;
-    if (mEditMode == EditMode::InProgress)
-        storeEdit();
-    else
-        storeNew();
-}
-
-void Recordset::storeEdit() {
-    for (int t = 0; t < int(mTables.size()); ++t) {
-        QStringList assignments;
-        QList<int> fields;
-        for (int i = 0; i < FieldCount(); ++i) {
-            if (mDirty[i] && mFields[i].table == mTables[t]) {
-                assignments << quoted(mFields[i].column) + QStringLiteral(" = ?");
-                fields << i;
-            }
-        }
-        if (fields.isEmpty())
-            continue;
-        Statement update(*mConnection, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                           .arg(quoted(mTables[t]), assignments.join(u", ")));
-        int parameter = 1;
-        for (int i : std::as_const(fields))
-            update.bind(parameter++, mPending.values[i], mFields[i].type);
-        update.bind(parameter, mPending.rowids[t], FieldType::Long);
-        update.step();
-    }
-    mLastWrite = {LastWrite::Kind::Edit, mPosition, mRows[mPosition]};
-    const std::vector<Variant> before = std::move(mRows[mPosition].values);
-    mRows[mPosition] = mPending;
-    mEditMode = EditMode::None;
-    rereadRow(mPosition);
-    indexChanged(mPosition, before);
-}
-
-void Recordset::storeNew() {
-    int table = -1;
-    for (int i = 0; i < FieldCount(); ++i) {
-        if (!mDirty[i])
-            continue;
-        const int t = int(mTables.indexOf(mFields[i].table));
-        if (table >= 0 && t != table)
-            throw AppError(QStringLiteral("A new row can be added to one table only."), 3251);
-        table = t;
-    }
-    if (table < 0) {
-        if (mTables.size() != 1)
-            throw AppError(QStringLiteral("A new row can be added to one table only."), 3251);
-        table = 0;
-    }
-    const QString& name = mTables[table];
-    QStringList columns;
-    QList<int> fields;
-    for (int i = 0; i < FieldCount(); ++i) {
-        if (mDirty[i]) {
-            columns << quoted(mFields[i].column);
-            fields << i;
-        }
-    }
-    const QString sql =
-        columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(name))
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(quoted(name), columns.join(u", "),
-                                     QStringList(columns.size(), QStringLiteral("?")).join(u", "));
-    {
-        Statement insert(*mConnection, sql);
-        int parameter = 1;
-        for (int i : std::as_const(fields))
-            insert.bind(parameter++, mPending.values[i], mFields[i].type);
-        insert.step();
-    }
-    const qint64 rowid = mConnection->lastInsertRowid();
-    mPending.rowids[table] = rowid;
-
-    // Read the stored row back, so that defaults and auto numbers show.
-    QStringList stored;
-    QList<int> readBack;
-    for (int i = 0; i < FieldCount(); ++i) {
-        if (mFields[i].table == name) {
-            stored << quoted(mFields[i].column);
-            readBack << i;
-        }
-    }
-    Statement select(
-        *mConnection,
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(stored.join(u", "), quoted(name)));
-    select.bind(1, rowid, FieldType::Long);
-    if (select.step()) {
-        for (int k = 0; k < readBack.size(); ++k)
-            mPending.values[readBack[k]] = select.value(k, mFields[readBack[k]].type);
-    }
-    mRows.push_back(std::move(mPending));
-    mPending = Row();
-    mPosition = int(mRows.size()) - 1;
-    mLastWrite = {LastWrite::Kind::Add, mPosition, Row()};
-    mEditMode = EditMode::None;
-    rereadRow(mPosition);
-    for (auto it = mIndexes.begin(); it != mIndexes.end(); ++it)
-        it.value()->add(mRows[mPosition].values[it.key()], mPosition);
+    if (KeysetCursor* rows = keysetOrNull())
+        rows->update();
 }
 
 void Recordset::CancelUpdate() {
-    if (mEditMode == EditMode::Add)
-        mPosition = mPositionBeforeAdd;
-    mEditMode = EditMode::None;
-    mPending = Row();
+    if (KeysetCursor* rows = keysetOrNull())
+        rows->cancelUpdate();
+}
+
+Recordset::EditMode Recordset::Mode() const {
+    const KeysetCursor* rows = keysetOrNull();
+    return rows ? rows->mode() : EditMode::None;
 }
 
 void Recordset::Delete() {
-    requireWritable();
-    // Deleting a row not yet added only gives it up.
-    if (mEditMode == EditMode::Add) {
-        CancelUpdate();
-        return;
-    }
-    if (mEditMode != EditMode::None)
-        CancelUpdate();
-    requireCurrentRow();
-    if (mTables.size() != 1)
-        throw AppError(QStringLiteral("A row of this row set cannot be deleted."), 3251);
-    const qint64 rowid = mRows[mPosition].rowids[0];
-    if (rowid == NoRowid)
-        throw AppError(QStringLiteral("A row of this row set cannot be deleted."), 3251);
-    Statement remove(*mConnection,
-                     QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(mTables[0])));
-    remove.bind(1, rowid, FieldType::Long);
-    remove.step();
-    mLastWrite = {LastWrite::Kind::Delete, mPosition, std::move(mRows[mPosition])};
-    mRows.erase(mRows.begin() + mPosition);
-    mOnDeleted = true;
-    dropIndexes();
+    writableKeyset().deleteRow();
 }
 
 void Recordset::RevertLastWrite() {
-    const int position = mLastWrite.position;
-    switch (mLastWrite.kind) {
-    case LastWrite::Kind::None:
-        return;
-    case LastWrite::Kind::Edit:
-        mRows[position] = std::move(mLastWrite.row);
-        mPosition = position;
-        break;
-    case LastWrite::Kind::Add:
-        mRows.erase(mRows.begin() + position);
-        mPosition = mPositionBeforeAdd;
-        break;
-    case LastWrite::Kind::Delete:
-        mRows.insert(mRows.begin() + position, std::move(mLastWrite.row));
-        mPosition = position;
-        break;
-    }
-    mOnDeleted = false;
-    mLastWrite = LastWrite();
-    dropIndexes();
+    if (KeysetCursor* rows = keysetOrNull())
+        rows->revertLastWrite();
 }
 
 void Recordset::Requery() {
-    if (!IsOpen())
-        throw AppError(QStringLiteral("Operation is not allowed when the object is closed."), 3704);
+    cursor(); // only an open set runs its query again
     load();
 }
 
 bool Recordset::Find(const QString& criteria) {
-    requireKeyset("Find");
-    finishPendingEdit();
+    KeysetCursor& rows = keyset("Find");
+    rows.finishPendingEdit();
     const auto criterion = SqlText::parseCriterion(criteria);
     if (!criterion)
         throw AppError(
@@ -680,39 +271,5 @@ bool Recordset::Find(const QString& criteria) {
         target = Variant(criterion->value).toDateTime();
         break;
     }
-    std::optional<QString> key;
-    try {
-        key = keyOf(coerce(field, target));
-    } catch (const AppError&) {
-        key.reset(); // a value the column cannot hold matches no row
-    }
-    const int from = std::max(0, mPosition);
-    mOnDeleted = false;
-    int found = -1;
-    if (key) {
-        auto& index = mIndexes[field];
-        if (!index) {
-            index = std::make_shared<ColumnIndex>();
-            for (int r = 0; r < int(mRows.size()); ++r)
-                index->add(mRows[r].values[field], r);
-        }
-        found = index->first(*key, from);
-    }
-    mPosition = found < 0 ? int(mRows.size()) : found;
-    return found >= 0;
-}
-
-void Recordset::indexChanged(int position, const std::vector<Variant>& before) {
-    for (auto it = mIndexes.begin(); it != mIndexes.end(); ++it) {
-        const Variant& old = before[it.key()];
-        const Variant& now = mRows[position].values[it.key()];
-        if (keyOf(old) != keyOf(now)) {
-            it.value()->remove(old, position);
-            it.value()->add(now, position);
-        }
-    }
-}
-
-void Recordset::dropIndexes() {
-    mIndexes.clear();
+    return rows.find(field, target);
 }

@@ -10,11 +10,12 @@
 #include <vector>
 
 class Connection;
-class Statement;
+class KeysetCursor;
+class RecordsetCursor;
 
-// A row set over one query. Forward-only sets stream their rows; keyset sets capture
-// their rows (and each origin table's rowid) when opened, so their membership is fixed,
-// and write changes back to each field's origin table and column by rowid.
+// A row set over one query: its fields, and a cursor of the kind it was opened with that
+// moves through the rows. Forward-only sets stream their rows; keyset sets capture their
+// rows when opened and write changes back by rowid.
 class Recordset {
 public:
     enum class CursorType { ForwardOnly, Keyset };
@@ -73,7 +74,7 @@ public:
     // Stores the pending edit or new row; does nothing when none is pending.
     void Update();
     void CancelUpdate();
-    EditMode Mode() const { return mEditMode; }
+    EditMode Mode() const;
     // Deletes the current row only; the set stays on its place until the next move.
     void Delete();
     // Takes back in memory the last row stored or deleted, after the transaction that
@@ -86,62 +87,22 @@ public:
     bool Find(const QString& criteria);
 
 private:
-    struct Row {
-        std::vector<Variant> values;
-        std::vector<qint64> rowids; // one per origin table
-    };
-    // What RevertLastWrite puts back: the row as it was before an edit or a delete.
-    struct LastWrite {
-        enum class Kind { None, Edit, Add, Delete } kind = Kind::None;
-        int position = 0;
-        Row row;
-    };
-    class ColumnIndex;
-
     void load();
-    // A row of the query with its origin tables' rowids in front.
-    Row readRow(const Statement& query) const;
-    // Reads a stored row again, so that its computed fields follow the columns they are
-    // computed from; a row that the query no longer selects keeps its values.
-    void rereadRow(int position);
-    void readStreamRow();
+    RecordsetCursor& cursor() const;
+    // The cursor of an open set that scrolls, or the error that the operation needs one.
+    KeysetCursor& keyset(const char* operation) const;
+    KeysetCursor& writableKeyset() const;
+    // The keyset cursor of an open set, or null.
+    KeysetCursor* keysetOrNull() const;
     int requireField(const QString& name) const;
-    void requireKeyset(const char* operation) const;
-    void requireWritable() const;
-    void requireCurrentRow() const;
-    void finishPendingEdit();
-    void storeEdit();
-    void storeNew();
-    Variant coerce(int index, const Variant& value) const;
-    void indexChanged(int position, const std::vector<Variant>& before);
-    void dropIndexes();
 
     Connection* mConnection = nullptr;
     QString mSource;
     QList<Variant> mParams;
-    CursorType mCursor = CursorType::ForwardOnly;
+    CursorType mCursorType = CursorType::ForwardOnly;
     LockType mLock = LockType::ReadOnly;
 
     std::vector<Field> mFields;
     QHash<QString, int> mFieldByName; // lower-case name -> index
-    QStringList mTables;              // origin tables whose rowids are captured
-    bool mHasRowids = false;
-    QString mRowQuery; // one row by its rowids; empty when no field is computed
-
-    std::vector<Row> mRows;
-    int mPosition = 0;
-    bool mOnDeleted = false;
-
-    std::unique_ptr<Statement> mStream;
-    Row mStreamRow;
-    bool mStreamAtEnd = true;
-    bool mStreamStarted = false;
-
-    EditMode mEditMode = EditMode::None;
-    Row mPending;
-    std::vector<bool> mDirty;
-    int mPositionBeforeAdd = 0;
-    LastWrite mLastWrite;
-
-    QHash<int, std::shared_ptr<ColumnIndex>> mIndexes; // field -> index of its values
+    std::unique_ptr<RecordsetCursor> mCursor;
 };

@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     return TestMain::runAll(argc, argv);
 }
