@@ -1,5 +1,6 @@
 #include "AppError.h"
 #include "CurrentRow.h"
+#include "NoneCategory.h"
 #include "ViewState.h"
 #include "clsDatabase.h"
 
@@ -7,8 +8,6 @@
 #include <utility>
 
 namespace {
-
-const QString None = QStringLiteral("(none)");
 
 struct AccountColumns {
     int description;
@@ -67,7 +66,7 @@ bool clsDatabase::ValidRow(int& columnID, QString& errorMessage) {
             break;
         }
         if (row.ColumnValue(6).isEmpty())
-            row.SetColumnValue(6, None);
+            row.SetColumnValue(6, NoneCategory);
         row.SetColumnValue(4, mView.Year());
         row.SetColumnValue(5, mView.Period());
         break;
@@ -88,8 +87,8 @@ bool clsDatabase::ValidRow(int& columnID, QString& errorMessage) {
             row.SetColumnValue(11, GetNextSequence());
         }
         if (row.ColumnValue(5).isEmpty())
-            row.SetColumnValue(5, None);
-        CreateBudgetEntry(row.ColumnValue(5).toText(), mView.Year(), mView.Period(), None,
+            row.SetColumnValue(5, NoneCategory);
+        CreateBudgetEntry(row.ColumnValue(5).toText(), mView.Year(), mView.Period(), NoneCategory,
                           Currency());
         break;
     }
@@ -122,8 +121,9 @@ bool clsDatabase::DeleteRow(bool NoActualDelete) {
                                   QStringLiteral("' AND Year = ") + year +
                                   QStringLiteral(" AND Period = ") + period;
         if (RowExists(QStringLiteral("Trans"), condition)) {
-            CreateBudgetEntry(None, mView.Year(), mView.Period(), None, Currency());
-            Execute(QStringLiteral("UPDATE Trans SET Category = '(none)' WHERE ") + condition);
+            CreateBudgetEntry(NoneCategory, mView.Year(), mView.Period(), NoneCategory, Currency());
+            Execute(QStringLiteral("UPDATE Trans SET Category = ? WHERE ") + condition,
+                    {NoneCategory});
         }
         return true;
     }
