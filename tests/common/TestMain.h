@@ -55,10 +55,11 @@ struct Selection {
         QByteArray name = function;
         const auto tag = name.indexOf(':');
         if (tag < 0)
-            return meta->indexOfMethod(name + "()") >= 0;
+            return meta->indexOfMethod(QByteArray(name + "()").constData()) >= 0;
         // A data tag is asked only of a function with data.
         name.truncate(tag);
-        return meta->indexOfMethod(name + "()") >= 0 && meta->indexOfMethod(name + "_data()") >= 0;
+        return meta->indexOfMethod(QByteArray(name + "()").constData()) >= 0 &&
+               meta->indexOfMethod(QByteArray(name + "_data()").constData()) >= 0;
     }
 };
 

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(caption, QString("About Orvane Tillwright"));
         QCOMPARE(name, QString("Orvane Tillwright 3.0.4"));
         // The name line and the program take the version from the one the build defines.
-        QCOMPARE(name, "Orvane Tillwright " + QLatin1String(Version::Text));
+        QCOMPARE(name, QString("Orvane Tillwright ") + QLatin1String(Version::Text));
         QVERIFY(hasPicture);
         QVERIFY(!about.lblCopyright->text().isEmpty());
     }
