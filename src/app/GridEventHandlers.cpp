@@ -157,18 +157,18 @@ void frmController::computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value
         const QString category = Grid->DBArrayValue(row, Budget::Category).toText();
         if (ColIndex == Budget::Actual) {
             Value = actualSpending(category);
-            lastActual = Value.isNull() ? Currency() : Value.toCurrency();
+            lastActual = amountOrZero(Value);
             mLastActualCategory = category;
         } else {
             // From the row's own Actual, whatever order the cells are drawn in; the sum is
             // asked again only when the Actual just fetched was another row's.
             if (mLastActualCategory != category) {
                 const Variant actual = actualSpending(category);
-                lastActual = actual.isNull() ? Currency() : actual.toCurrency();
+                lastActual = amountOrZero(actual);
             }
             mLastActualCategory.reset();
             const Variant budgeted = Grid->DBArrayValue(row, Budget::Amount);
-            Value = lastActual - (budgeted.isNull() ? Currency() : budgeted.toCurrency());
+            Value = lastActual - amountOrZero(budgeted);
         }
     } else if (view.View() == ViewKind::Loan && ColIndex == Loan::Balance) {
         const Variant original = Grid->DBArrayValue(row, Loan::OriginalAmount);
@@ -258,7 +258,7 @@ void frmController::groupFooter(qint32 RowKey, QString& Text) {
                                 QStringLiteral(" AND CategoryGroup = '") + group + u'\'',
                             true);
     const Variant budgeted = rs.Value(QStringLiteral("TotAmount"));
-    Text += (budgeted.isNull() ? Currency() : budgeted.toCurrency()).formatDollars();
+    Text += amountOrZero(budgeted).formatDollars();
     rs.Close();
     // The joins written as CROSS JOINs, which keep their order in SQLite: from the group's
     // few budget rows to their transactions, instead of every transaction of the month.
@@ -273,8 +273,7 @@ void frmController::groupFooter(qint32 RowKey, QString& Text) {
             period + QStringLiteral(" AND Budget.CategoryGroup = '") + group + u'\'',
         true);
     const Variant actual = rs.Value(QStringLiteral("TotAmount"));
-    Text += QStringLiteral(" / ") +
-            (actual.isNull() ? Currency() : actual.toCurrency()).formatDollars();
+    Text += QStringLiteral(" / ") + amountOrZero(actual).formatDollars();
     rs.Close();
 }
 

@@ -13,7 +13,6 @@
 #include "modQuotes.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -105,7 +104,7 @@ void frmController::mnuT_UpdateQuotes_Click() {
     if (!StoreHeldRow())
         return;
     clsIni ini;
-    ini.SetINIFile(QDir(mProgramFolder).filePath(QStringLiteral("ovtw.ini")));
+    ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
     const QString settings = QStringLiteral("Settings");
     modQuotes::UpdateQuotes(QuoteContext{
         *mGlobals.Database, mUi,

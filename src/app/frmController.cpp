@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -612,7 +611,7 @@ void frmController::Toolbar_ButtonClick(const QString& key) {
             mnuE_Delete_Click();
         } else if (key == u"Link") {
             clsIni ini;
-            ini.SetINIFile(QDir(mProgramFolder).filePath(QStringLiteral("ovtw.ini")));
+            ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
             const QString address =
                 ini.GetString(QStringLiteral("Settings"), QStringLiteral("BankUrl"));
             if (!address.isEmpty())

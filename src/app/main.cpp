@@ -1,5 +1,6 @@
 #include "QtUiServices.h"
 #include "StateProbe.h"
+#include "Version.h"
 #include "frmController.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Tillwright"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0.4"));
+    QApplication::setApplicationVersion(QLatin1String(Version::Text));
     QtUiServices ui;
     frmController window(QApplication::applicationDirPath(), ui);
     ui.SetOwner(&window);

@@ -19,11 +19,6 @@ void fillSum(clsDatabase& database, Recordset& rs, const QString& sql) {
     }
 }
 
-// A sum read from the database, or 0 when there was nothing to sum.
-Currency amountOrZero(const Variant& value) {
-    return value.isNull() ? Currency() : value.toCurrency();
-}
-
 } // namespace
 
 void clsDatabase::UpdateBalance(ViewKind& MyView, QString& MyAccount) {

@@ -1,12 +1,11 @@
 #include "AppError.h"
 #include "Connection.h"
 #include "CurrentRow.h"
+#include "NoneCategory.h"
 #include "ViewColumns.h"
 #include "clsDatabase.h"
 
 namespace {
-
-const QString None = QStringLiteral("(none)");
 
 QString categoryCriterion(const Variant& category) {
     return QStringLiteral("Category = '") + clsDatabase::ToSqlString(category.toText()) + u'\'';
@@ -65,12 +64,12 @@ void clsDatabase::CopyBudget(qint32 iFromYear, qint32 iFromPeriod, qint32 iToYea
         target.Update();
     }
 
-    CreateBudgetEntry(None, iToYear, iToPeriod, None, Currency());
+    CreateBudgetEntry(NoneCategory, iToYear, iToPeriod, NoneCategory, Currency());
 
     // The "(none)" row just added lies outside the target set's fixed membership.
     for (target.MoveFirst(); !target.IsEOF(); target.MoveNext()) {
         const Variant category = target.Value(QStringLiteral("Category"));
-        if (category == Variant(None) || CanFind(source, categoryCriterion(category)))
+        if (category == Variant(NoneCategory) || CanFind(source, categoryCriterion(category)))
             continue;
         Recordset used;
         used.Open(QStringLiteral("SELECT Category FROM Trans WHERE Year = ") +
@@ -79,7 +78,7 @@ void clsDatabase::CopyBudget(qint32 iFromYear, qint32 iFromPeriod, qint32 iToYea
                       categoryCriterion(category),
                   mConnection, Recordset::CursorType::Keyset, Recordset::LockType::Pessimistic);
         for (; !used.IsEOF(); used.MoveNext()) {
-            used.SetValue(QStringLiteral("Category"), None);
+            used.SetValue(QStringLiteral("Category"), NoneCategory);
             used.Update();
         }
         used.Close();
@@ -108,8 +107,8 @@ void clsDatabase::MoveMonth(qint32 Sequence, qint32 SubSequence, qint32 Incremen
     const qint32 newPeriod =
         forward ? (period == 12 ? 1 : period + 1) : (period == 1 ? 12 : period - 1);
 
-    CreateBudgetEntry(row.ColumnValue(Register::Category).toText(), newYear, newPeriod, None,
-                      Currency());
+    CreateBudgetEntry(row.ColumnValue(Register::Category).toText(), newYear, newPeriod,
+                      NoneCategory, Currency());
 
     rs.SetValue(QStringLiteral("Year"), newYear);
     rs.SetValue(QStringLiteral("Period"), newPeriod);

@@ -1,5 +1,6 @@
 #include "AppError.h"
 #include "CurrentRow.h"
+#include "NoneCategory.h"
 #include "ViewColumns.h"
 #include "ViewState.h"
 #include "clsDatabase.h"
@@ -8,8 +9,6 @@
 #include <utility>
 
 namespace {
-
-const QString None = QStringLiteral("(none)");
 
 struct AccountColumns {
     int description;
@@ -70,7 +69,7 @@ bool clsDatabase::ValidRow(int& columnID, QString& errorMessage) {
             break;
         }
         if (row.ColumnValue(Budget::CategoryGroup).isEmpty())
-            row.SetColumnValue(Budget::CategoryGroup, None);
+            row.SetColumnValue(Budget::CategoryGroup, NoneCategory);
         row.SetColumnValue(Budget::Year, mView.Year());
         row.SetColumnValue(Budget::Period, mView.Period());
         break;
@@ -93,9 +92,9 @@ bool clsDatabase::ValidRow(int& columnID, QString& errorMessage) {
             row.SetColumnValue(Register::Sequence, GetNextSequence());
         }
         if (row.ColumnValue(Register::Category).isEmpty())
-            row.SetColumnValue(Register::Category, None);
+            row.SetColumnValue(Register::Category, NoneCategory);
         CreateBudgetEntry(row.ColumnValue(Register::Category).toText(), mView.Year(),
-                          mView.Period(), None, Currency());
+                          mView.Period(), NoneCategory, Currency());
         break;
     }
     case ViewKind::Investment:
@@ -127,8 +126,9 @@ bool clsDatabase::DeleteRow(bool NoActualDelete) {
                                   QStringLiteral("' AND Year = ") + year +
                                   QStringLiteral(" AND Period = ") + period;
         if (RowExists(QStringLiteral("Trans"), condition)) {
-            CreateBudgetEntry(None, mView.Year(), mView.Period(), None, Currency());
-            Execute(QStringLiteral("UPDATE Trans SET Category = '(none)' WHERE ") + condition);
+            CreateBudgetEntry(NoneCategory, mView.Year(), mView.Period(), NoneCategory, Currency());
+            Execute(QStringLiteral("UPDATE Trans SET Category = ? WHERE ") + condition,
+                    {NoneCategory});
         }
         return true;
     }

@@ -54,4 +54,9 @@ private:
     std::variant<std::monostate, bool, qint64, double, Currency, QDateTime, QString> mValue;
 };
 
+// An amount read from the database, or 0 for null: what a sum over no rows gives.
+inline Currency amountOrZero(const Variant& value) {
+    return value.isNull() ? Currency() : value.toCurrency();
+}
+
 QDebug operator<<(QDebug debug, const Variant& value);

@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "UiServices.h"
+#include "Version.h"
 #include "modHelp.h"
 
 #include <QGridLayout>
@@ -57,11 +58,7 @@ frmAbout::frmAbout(UiServices& ui, const QString& programFolder, QWidget* parent
 void frmAbout::ShowDialog(const QIcon& hIcon) {
     setWindowTitle(QStringLiteral("About ") + Title);
     picAppIcon->setPixmap(hIcon.pixmap(IconSize, IconSize));
-    lblAppName->setText(QStringLiteral("%1 %2.%3.%4")
-                            .arg(Title)
-                            .arg(OTW_VERSION_MAJOR)
-                            .arg(OTW_VERSION_MINOR)
-                            .arg(OTW_VERSION_PATCH));
+    lblAppName->setText(Title + u' ' + QLatin1String(Version::Text));
     lblCopyright->setText(Copyright);
     exec();
 }

@@ -14,7 +14,7 @@ const QString DefaultHomeUrl = QStringLiteral("http://www.orvane.com");
 
 QString modHelp::HomeUrl(const QString& programFolder) {
     clsIni ini;
-    ini.SetINIFile(QDir(programFolder).filePath(QStringLiteral("ovtw.ini")));
+    ini.SetINIFile(clsIni::ProgramFile(programFolder));
     QString address =
         ini.GetString(QStringLiteral("Settings"), QStringLiteral("HomeUrl"), DefaultHomeUrl);
     // The tutorial's path is appended to the host, so a closing slash would double it.
@@ -34,7 +34,17 @@ void modHelp::OpenAddress(UiServices& ui, const QString& address) {
                       UiServices::Icon::Exclamation);
 }
 
-void modHelp::HelpTopics(UiServices& ui, const QString& programFolder) {
+bool modHelp::HelpFileBuilt() {
+    return OTW_HELP_FILE_BUILT;
+}
+
+void modHelp::HelpTopics(UiServices& ui, const QString& programFolder, bool helpFileBuilt) {
+    if (!helpFileBuilt) {
+        ui.MessageBox(QStringLiteral("This copy of Orvane Tillwright was built without its help "
+                                     "file, so there is no help to show."),
+                      UiServices::Icon::Information);
+        return;
+    }
     // The viewer opens a compiled help file at its default topic by itself.
     OpenAddress(ui, QDir(programFolder).absoluteFilePath(QStringLiteral("Help/otw.chm")));
 }

@@ -16,8 +16,12 @@ QString HomeUrl(const QString& programFolder);
 // names it.
 void OpenAddress(UiServices& ui, const QString& address);
 
-// Opens "Help/otw.chm" below the program's folder at its contents page.
-void HelpTopics(UiServices& ui, const QString& programFolder);
+// Whether this build compiled the help file; without the CHM tools it builds without.
+bool HelpFileBuilt();
+
+// Opens "Help/otw.chm" below the program's folder at its contents page. Without the help
+// file in the build, a message says that there is none.
+void HelpTopics(UiServices& ui, const QString& programFolder, bool helpFileBuilt = HelpFileBuilt());
 void OnTheWeb(UiServices& ui, const QString& programFolder);
 void OnlineTutorial(UiServices& ui, const QString& programFolder);
 

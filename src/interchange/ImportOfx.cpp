@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Characters.h"
 #include "Connection.h"
+#include "NoneCategory.h"
 #include "OfxReader.h"
 #include "RowInserter.h"
 #include "Statement.h"
@@ -16,8 +17,6 @@
 namespace modImport {
 
 namespace {
-
-const QString None = QStringLiteral("(none)");
 
 // A message box shows this much of the file; the rest would not fit on the screen.
 constexpr qsizetype ShownCharacters = 1000;
@@ -130,10 +129,11 @@ void ImportOfx(const QString& path, ImportContext& context) {
                 const qint64 month = qint64(line.year) * 100 + line.period;
                 if (!monthsWithBudgetRow.contains(month)) {
                     monthsWithBudgetRow.insert(month);
-                    database.CreateBudgetEntry(None, line.year, line.period, None, Currency());
+                    database.CreateBudgetEntry(NoneCategory, line.year, line.period, NoneCategory,
+                                               Currency());
                 }
                 trans.Insert({accountID, line.fitid, line.checkID, line.year, line.period,
-                              line.postDate, line.amount, line.description, line.memo, None,
+                              line.postDate, line.amount, line.description, line.memo, NoneCategory,
                               Variant(nextSequence).toLong()});
                 ++nextSequence;
                 if (!line.fitid.isEmpty())

@@ -4,6 +4,7 @@
 #include "Characters.h"
 #include "Connection.h"
 #include "Currency.h"
+#include "NoneCategory.h"
 #include "QifReader.h"
 #include "Recordset.h"
 #include "RowInserter.h"
@@ -26,8 +27,6 @@
 namespace modImport {
 
 namespace {
-
-const QString None = QStringLiteral("(none)");
 
 // A message box lists no more lines than fit on a screen, and no line wider than one.
 constexpr qsizetype ShownLines = 30;
@@ -150,7 +149,7 @@ void storeTransaction(clsDatabase& database, TransactionStore& store,
     std::optional<Transaction> both;
     if (!store.budgetRows.contains(budget)) {
         both.emplace(database.connection());
-        database.CreateBudgetEntry(transaction.category, date.year(), date.month(), None,
+        database.CreateBudgetEntry(transaction.category, date.year(), date.month(), NoneCategory,
                                    Currency());
     }
     store.insert.Insert(
@@ -167,7 +166,7 @@ void storeTransaction(clsDatabase& database, TransactionStore& store,
 
 // A list entry goes to the month on screen, whatever month the file was written in.
 void storeBudgetEntry(clsDatabase& database, const ViewState& view, const QifBudgetEntry& entry) {
-    if (entry.category == None && entry.amount == Currency())
+    if (entry.category == NoneCategory && entry.amount == Currency())
         return;
     database.CreateBudgetEntry(entry.category, view.Year(), view.Period(), entry.categoryGroup,
                                entry.amount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "NoneCategory.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -59,7 +60,7 @@ private:
         QString checkNumber;
         QString memo;
         QString payee;
-        QString category = QStringLiteral("(none)");
+        QString category = NoneCategory;
         QString categoryGroup;
     };
 

@@ -2,6 +2,7 @@
 
 #include "Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -83,6 +84,10 @@ FileText decode(const QByteArray& bytes) {
 }
 
 } // namespace
+
+QString clsIni::ProgramFile(const QString& programFolder) {
+    return QDir(programFolder).filePath(QStringLiteral("ovtw.ini"));
+}
 
 bool clsIni::WriteString(const QString& sSection, const QString& sKey, const QString& sValue) {
     FileText file;

@@ -11,6 +11,9 @@ public:
     void SetINIFile(const QString& New_IniPath) { mIniPath = New_IniPath; }
     QString INIFile() const { return mIniPath; }
 
+    // The program's settings file: "ovtw.ini" in the program's folder.
+    static QString ProgramFile(const QString& programFolder);
+
     // A write creates the file and the section when missing, replaces an existing value in
     // place and keeps every other line. It replaces the file as a whole, so a failure
     // leaves the old file; false when the value could not be stored. Line breaks in the

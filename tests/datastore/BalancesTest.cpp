@@ -1,13 +1,8 @@
-#include "DataFixture.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 
-class BalancesTest : public QObject {
+class BalancesTest : public QObject, private StoreFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
-    std::unique_ptr<clsDatabase> mDb;
 
     static Currency amount(const char* text) {
         return *Currency::fromPlainText(QString::fromLatin1(text));
@@ -24,10 +19,8 @@ class BalancesTest : public QObject {
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
         mView = FixedViewState();
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        openStore();
         // Amounts in ten-thousandths: 1000000 is 100.
         mDb->connection().executeScript(QStringLiteral(R"sql(
 INSERT INTO Account (AccountID, Description, Type, OpeningBalance, BudgetInclude) VALUES
@@ -48,10 +41,7 @@ INSERT INTO Loan (AccountID, OriginalAmount, PaidAmount) VALUES
   ('loan1', 1000000000, 250000000), ('loan2', 100000000, 0);
 )sql"));
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     void updateBalance_data() {
         QTest::addColumn<int>("view");

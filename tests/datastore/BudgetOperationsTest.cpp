@@ -1,15 +1,11 @@
-#include "DataFixture.h"
 #include "FakeCurrentRow.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 
-class BudgetOperationsTest : public QObject {
+class BudgetOperationsTest : public QObject, private StoreFixture {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
     FakeCurrentRow mRow;
-    std::unique_ptr<clsDatabase> mDb;
 
     // Budget rows "Category|Group|Amount" for "Category|Group|Amount" texts of one month.
     void addBudget(int year, int period, const QStringList& rows) {
@@ -63,16 +59,11 @@ class BudgetOperationsTest : public QObject {
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
         mView = FixedViewState();
         mRow.cells.clear();
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView, &mRow);
+        openStore(&mRow);
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     void createBudgetEntry_data() {
         QTest::addColumn<QString>("category");

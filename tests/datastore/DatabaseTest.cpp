@@ -1,17 +1,12 @@
-#include "DataFixture.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
 #include "ViewColumns.h"
-#include "clsDatabase.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
 
-class DatabaseTest : public QObject {
+class DatabaseTest : public QObject, private StoreFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
-    std::unique_ptr<clsDatabase> mDb;
 
     QStringList fieldNames(Recordset& rs) {
         QStringList names;
@@ -22,10 +17,8 @@ class DatabaseTest : public QObject {
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
         mView = FixedViewState();
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        openStore();
         mDb->connection().executeScript(QStringLiteral(R"sql(
 INSERT INTO Account (AccountID, Description, Type, OpeningBalance, CurrentBalance) VALUES
   ('O''Neil-1', 'Savings', 'Bank', 1000000, 250000),
@@ -48,10 +41,7 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
   ('4', 'House', 1000000000, 10000000, 5.25), ('4', 'Car', 100000000, 0, 3.5);
 )sql"));
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     void viewQueries_data() {
         QTest::addColumn<int>("view");

@@ -1,7 +1,6 @@
-#include "DataFixture.h"
 #include "FakeCurrentRow.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 
 namespace {
 const QString AccountMessage = QStringLiteral("Please enter an account description.");
@@ -11,13 +10,10 @@ const QString TypeMessage = QStringLiteral("Please enter an account type.");
 const QString CategoryMessage = QStringLiteral("Please enter a category.");
 } // namespace
 
-class RowValidationTest : public QObject {
+class RowValidationTest : public QObject, private StoreFixture {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
     FakeCurrentRow mRow;
-    std::unique_ptr<clsDatabase> mDb;
 
     QStringList rows(const QString& sql) {
         Recordset rs;
@@ -49,12 +45,10 @@ class RowValidationTest : public QObject {
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
         mView = FixedViewState();
         mView.accountType = QStringLiteral("Bank");
         mRow.cells.clear();
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView, &mRow);
+        openStore(&mRow);
         mDb->connection().executeScript(QStringLiteral(R"sql(
 INSERT INTO Account (Sequence, AccountID, Description, Type) VALUES
   (1, 'O''Neil-1', 'Savings', 'Bank'), (2, '2', 'Wallet', 'Cash'),
@@ -70,10 +64,7 @@ INSERT INTO Investment (AccountID, StockSymbol) VALUES ('3', 'ACME');
 INSERT INTO Loan (AccountID, Description) VALUES ('4', 'House');
 )sql"));
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     void validRow_data() {
         QTest::addColumn<int>("view");

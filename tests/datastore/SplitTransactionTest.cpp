@@ -1,15 +1,11 @@
-#include "DataFixture.h"
 #include "FakeCurrentRow.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 
-class SplitTransactionTest : public QObject {
+class SplitTransactionTest : public QObject, private StoreFixture {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
     FakeCurrentRow mRow;
-    std::unique_ptr<clsDatabase> mDb;
 
     static Currency amount(const QString& text) { return *Currency::fromPlainText(text); }
 
@@ -51,20 +47,15 @@ class SplitTransactionTest : public QObject {
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
         mView = FixedViewState();
         mView.view = ViewKind::Register;
         mView.accountID = QStringLiteral("Chk");
         mRow.cells.clear();
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView, &mRow);
+        openStore(&mRow);
         mDb->Execute(QStringLiteral("INSERT INTO Account (AccountID, Description, Type, "
                                     "OpeningBalance) VALUES ('Chk', 'Checking', 'Bank', 0)"));
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     void splitTransaction_data() {
         QTest::addColumn<QStringList>("before");

@@ -1,5 +1,6 @@
 #include "ScriptedUi.h"
 #include "TestMain.h"
+#include "Version.h"
 #include "frmAbout.h"
 
 #include <QFile>
@@ -59,6 +60,8 @@ private slots:
         });
         QCOMPARE(caption, QString("About Orvane Tillwright"));
         QCOMPARE(name, QString("Orvane Tillwright 3.0.4"));
+        // The name line and the program take the version from the one the build defines.
+        QCOMPARE(name, QString("Orvane Tillwright ") + QLatin1String(Version::Text));
         QVERIFY(hasPicture);
         QVERIFY(!about.lblCopyright->text().isEmpty());
     }

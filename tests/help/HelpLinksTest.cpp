@@ -25,6 +25,17 @@ private slots:
         QCOMPARE(ui.opened, QStringList{programFolder + "/Help/otw.chm"});
     }
 
+    void helpTopicsWithoutTheHelpFileSaysSo() {
+        QTemporaryDir folder;
+        ScriptedUi ui;
+        modHelp::HelpTopics(ui, folder.path(), false);
+        QVERIFY(ui.opened.isEmpty());
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages[0].text, QString("This copy of Orvane Tillwright was built without "
+                                              "its help file, so there is no help to show."));
+        QCOMPARE(ui.messages[0].icon, UiServices::Icon::Information);
+    }
+
     void webLinks_data() {
         QTest::addColumn<QByteArray>("ini"); // empty: no settings file
         QTest::addColumn<QString>("home");

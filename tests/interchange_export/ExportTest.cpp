@@ -1,9 +1,8 @@
-#include "DataFixture.h"
 #include "ExportOfx.h"
 #include "ImportOfx.h"
 #include "ScriptedUi.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -24,12 +23,9 @@ INSERT INTO Trans (Sequence, AccountID, PostDate, Year, Period, Amount, CheckID,
   (7, 'other', '2006-03-05', 2006, 3, 990000, NULL, 'X', 'Elsewhere', NULL);
 )sql");
 
-class ExportTest : public QObject {
+class ExportTest : public QObject, private StoreFixture {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
-    std::unique_ptr<clsDatabase> mDb;
     std::unique_ptr<ScriptedUi> mUi;
     QDateTime mNow;
 
@@ -102,20 +98,15 @@ class ExportTest : public QObject {
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
         mView = FixedViewState();
         mView.view = ViewKind::Register;
         mView.accountType = QStringLiteral("Bank");
         mView.accountID = QStringLiteral("O'Hare & Co");
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        openStore();
         mUi = std::make_unique<ScriptedUi>();
         mNow = QDateTime(QDate(2006, 3, 15), QTime(14, 30, 5), Qt::UTC);
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     void writesStatementOfAccount() {
         mDb->connection().executeScript(SmallAccount);

@@ -1,10 +1,9 @@
 #include "ImportQif.h"
 #include "Connection.h"
-#include "DataFixture.h"
 #include "ScriptedUi.h"
 #include "Statement.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,13 +20,10 @@ QString fixture(const QString& name) {
 
 } // namespace
 
-class ImportQifTest : public QObject {
+class ImportQifTest : public QObject, private StoreFixture {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
     std::unique_ptr<ScriptedUi> mUi;
-    std::unique_ptr<clsDatabase> mDb;
     std::unique_ptr<QTemporaryDir> mFiles;
     QStringList mAsked; // the identifiers the account step was given
     QString mImported;  // the file of the last import
@@ -116,12 +112,10 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
         mView = FixedViewState();
         mView.year = 2006;
         mView.period = 3;
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        openStore();
         mDb->Execute(QStringLiteral("INSERT INTO Account (AccountID, Description, Type) VALUES "
                                     "(?, 'Checking', 'Bank')"),
                      {Account});
@@ -132,7 +126,7 @@ private slots:
         mImports = 0;
     }
 
-    void cleanup() { mDb.reset(); }
+    void cleanup() { closeStore(); }
 
     void storedRows_data() {
         QTest::addColumn<QString>("text");

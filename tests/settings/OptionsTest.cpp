@@ -1,6 +1,5 @@
-#include "DataFixture.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 #include "clsIni.h"
 #include "frmOptions.h"
 
@@ -14,12 +13,8 @@
 #include <QTimer>
 #include <functional>
 
-class OptionsTest : public QObject {
+class OptionsTest : public QObject, private StoreFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
-    std::unique_ptr<clsDatabase> mDb;
 
     QString iniPath() const { return QDir(mFolder->path()).filePath(QStringLiteral("ovtw.ini")); }
 
@@ -126,11 +121,9 @@ class OptionsTest : public QObject {
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
         mView = FixedViewState();
         mView.view = ViewKind::Budget;
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        openStore();
         // Amounts in ten-thousandths: -1000000 is -100.
         mDb->connection().executeScript(QStringLiteral(R"sql(
 INSERT INTO Account (AccountID, Description, Type, BudgetInclude) VALUES
@@ -145,10 +138,7 @@ CREATE TEMP TRIGGER LogChange AFTER UPDATE ON Account
   BEGIN INSERT INTO Changed VALUES (NEW.AccountID); END;
 )sql"));
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     void showsCaptionsAndAccounts() {
         QString title, label, frame, address;

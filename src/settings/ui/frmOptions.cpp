@@ -70,7 +70,7 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
 }
 
 void frmOptions::Form_Load(const QString& programFolder) {
-    mIni.SetINIFile(QDir(programFolder).filePath(QStringLiteral("ovtw.ini")));
+    mIni.SetINIFile(clsIni::ProgramFile(programFolder));
     txtBankUrl->setText(
         mIni.GetString(QStringLiteral("Settings"), QStringLiteral("BankUrl"), QString()));
 
