@@ -1,6 +1,6 @@
 // The main window's handlers of the grid's events.
+#include "BudgetQueries.h"
 #include "OVGrid.h"
-#include "Recordset.h"
 #include "UiServices.h"
 #include "ViewColumns.h"
 #include "frmController.h"
@@ -181,16 +181,9 @@ void frmController::computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value
 
 Variant frmController::actualSpending(const QString& category) {
     const clsView& view = *mGlobals.View;
-    Recordset rs;
-    // With bound values the text is the same for every row, so it is prepared only once:
-    // preparing it anew took half the time of a budget view's Actual column.
-    mGlobals.Database->Fill(
-        rs,
-        QStringLiteral("SELECT SUM( Amount ) AS TotActual FROM Account INNER JOIN Trans ON "
-                       "Account.AccountID = Trans.AccountID WHERE Account.BudgetInclude = TRUE "
-                       "AND Year = ? AND Period = ? AND Category = ?"),
-        true, {view.Year(), view.Period(), category});
-    return rs.Value(QStringLiteral("TotActual"));
+    const auto actual =
+        BudgetQueries::Actual(*mGlobals.Database, view.Year(), view.Period(), category);
+    return actual ? Variant(*actual) : Variant();
 }
 
 void frmController::FetchCellTip(qint32 RowKey, qint32, qint32, QString& CellTipText) {
@@ -203,30 +196,17 @@ void frmController::cellTip(qint32 RowKey, QString& CellTipText) {
     const GridRow row = Grid->RowByKey(RowKey);
     if (view.View() != ViewKind::Budget || row.Position == 1 || row.DataRow < 0)
         return;
-    Recordset rs;
-    mGlobals.Database->Fill(
-        rs,
-        QStringLiteral(
-            "SELECT PostDate, Trans.Description, Amount FROM Account INNER JOIN Trans ON "
-            "Account.AccountID = Trans.AccountID WHERE Account.BudgetInclude = TRUE AND "
-            "Year = ") +
-            QString::number(view.Year()) + QStringLiteral(" AND Period = ") +
-            QString::number(view.Period()) + QStringLiteral(" AND Trans.Category = '") +
-            clsDatabase::ToSqlString(Grid->DBArrayValue(row.DataRow, Budget::Category).toText()) +
-            u'\'',
-        false);
-    CellTipText = QStringLiteral("Number of transactions: ") + QString::number(rs.RecordCount());
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const Variant date = rs.Value(QStringLiteral("PostDate"));
-        const Variant amount = rs.Value(QStringLiteral("Amount"));
-        CellTipText +=
-            CrLf + CrLf + QStringLiteral("Date: ") +
-            (date.isNull() ? QString() : QLocale().toString(date.toDate(), QLocale::ShortFormat)) +
-            CrLf + QStringLiteral("Description: ") +
-            rs.Value(QStringLiteral("Description")).toText() + CrLf + QStringLiteral("Amount: ") +
-            (amount.isNull() ? QString() : amount.toCurrency().formatDollars());
+    const QList<BudgetQueries::ActualTransaction> transactions = BudgetQueries::ActualTransactions(
+        *mGlobals.Database, view.Year(), view.Period(),
+        Grid->DBArrayValue(row.DataRow, Budget::Category).toText());
+    CellTipText = QStringLiteral("Number of transactions: ") + QString::number(transactions.size());
+    for (const BudgetQueries::ActualTransaction& transaction : transactions) {
+        CellTipText += CrLf + CrLf + QStringLiteral("Date: ") +
+                       QLocale().toString(transaction.date, QLocale::ShortFormat) + CrLf +
+                       QStringLiteral("Description: ") + transaction.description + CrLf +
+                       QStringLiteral("Amount: ") +
+                       (transaction.amount ? transaction.amount->formatDollars() : QString());
     }
-    rs.Close();
 }
 
 void frmController::FetchGroupFooterText(qint16, qint32 RowKey, QString& Text) {
@@ -246,35 +226,13 @@ void frmController::FetchPrintTexts(QString& Heading, QString& Footer) {
 
 void frmController::groupFooter(qint32 RowKey, QString& Text) {
     const clsView& view = *mGlobals.View;
-    const QString group = clsDatabase::ToSqlString(Grid->GroupValue(RowKey).toText());
-    const QString year = QString::number(view.Year());
-    const QString period = QString::number(view.Period());
+    const QString group = Grid->GroupValue(RowKey).toText();
     Text = QStringLiteral("Total (budgeted/actual): ");
-    Recordset rs;
-    mGlobals.Database->Fill(rs,
-                            QStringLiteral("SELECT SUM( Amount ) AS TotAmount FROM Budget") +
-                                QStringLiteral(" WHERE Year = ") + year +
-                                QStringLiteral(" AND Period = ") + period +
-                                QStringLiteral(" AND CategoryGroup = '") + group + u'\'',
-                            true);
-    const Variant budgeted = rs.Value(QStringLiteral("TotAmount"));
-    Text += amountOrZero(budgeted).formatDollars();
-    rs.Close();
-    // The joins written as CROSS JOINs, which keep their order in SQLite: from the group's
-    // few budget rows to their transactions, instead of every transaction of the month.
-    mGlobals.Database->Fill(
-        rs,
-        QStringLiteral("SELECT SUM( Trans.Amount ) AS TotAmount") +
-            QStringLiteral(" FROM Budget CROSS JOIN Trans CROSS JOIN Account") +
-            QStringLiteral(" WHERE Budget.Category = Trans.Category AND Budget.Year = Trans.Year"
-                           " AND Budget.Period = Trans.Period AND Account.AccountID = "
-                           "Trans.AccountID AND Account.BudgetInclude = TRUE") +
-            QStringLiteral(" AND Budget.Year = ") + year + QStringLiteral(" AND Budget.Period = ") +
-            period + QStringLiteral(" AND Budget.CategoryGroup = '") + group + u'\'',
-        true);
-    const Variant actual = rs.Value(QStringLiteral("TotAmount"));
-    Text += QStringLiteral(" / ") + amountOrZero(actual).formatDollars();
-    rs.Close();
+    Text += BudgetQueries::GroupBudgeted(*mGlobals.Database, view.Year(), view.Period(), group)
+                .formatDollars();
+    Text += QStringLiteral(" / ") +
+            BudgetQueries::GroupActual(*mGlobals.Database, view.Year(), view.Period(), group)
+                .formatDollars();
 }
 
 qint32 frmController::selectedNodePosition() const {

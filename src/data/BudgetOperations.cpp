@@ -7,6 +7,7 @@
 
 namespace {
 
+// A row set's Find takes its criterion as text only, so the category is quoted into it.
 QString categoryCriterion(const Variant& category) {
     return QStringLiteral("Category = '") + clsDatabase::ToSqlString(category.toText()) + u'\'';
 }

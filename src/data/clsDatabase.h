@@ -35,6 +35,7 @@ public:
     // The row set of the current view, reopened on the view's query.
     Recordset& GetRows();
     // The query of a view; empty for a view outside 1 to 6, whose row set stays closed.
+    // The values are quoted into the text, since the statement itself is what is returned.
     static QString ViewQuery(const ViewState& view);
 
     static QString ToSqlString(const QString& plainString);

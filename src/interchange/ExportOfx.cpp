@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Currency.h"
 #include "Recordset.h"
+#include "TransactionQueries.h"
 #include "UiServices.h"
 #include "Variant.h"
 #include "ViewState.h"
@@ -113,24 +114,6 @@ struct Columns {
     int checkID, amount, fitid, postDate, description, payeeName;
 };
 
-// The FITIDs that more than one row of the account holds, as a reader sees them (blanks at
-// either end dropped): all rows of one QIF import share one, and an importer that skips
-// known ids would keep only the first of them.
-QSet<QString> sharedFitids(clsDatabase& database, const QString& accountID) {
-    Recordset rs;
-    database.Fill(
-        rs,
-        QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ?1 AND trim(FITID, ' ') "
-                       "IN (SELECT trim(FITID, ' ') FROM Trans WHERE AccountID = ?1 AND "
-                       "trim(FITID, ' ') <> '' GROUP BY 1 HAVING COUNT(*) > 1)"),
-        true, {accountID});
-    QSet<QString> shared;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        shared.insert(rs.Value(0).toText());
-    rs.Close();
-    return shared;
-}
-
 void appendBlock(QByteArray& bytes, const Recordset& rs, const Columns& columns, qint32 position,
                  const QByteArray& zoneSuffix, const QSet<QString>& sharedFitids) {
     const Variant checkID = rs.Value(columns.checkID);
@@ -173,12 +156,11 @@ void appendBlock(QByteArray& bytes, const Recordset& rs, const Columns& columns,
 // statement of a large account is held once, not as text and again as bytes.
 QByteArray statement(const ExportContext& context) {
     const QString accountID = context.view.AccountID();
-    const QSet<QString> shared = sharedFitids(context.database, accountID);
+    // All rows of one QIF import share one FITID, and an importer that skips known ids
+    // would keep only the first of them.
+    const QSet<QString> shared = TransactionQueries::SharedFitids(context.database, accountID);
     Recordset rs;
-    context.database.Fill(rs,
-                          QStringLiteral("select * from Trans where AccountID = '") +
-                              clsDatabase::ToSqlString(accountID) + QStringLiteral("'"),
-                          true);
+    TransactionQueries::OpenOfAccount(context.database, rs, accountID);
 
     const qint32 offsetHours = modCommon::GetUtcOffsetHours(context.zone, context.now());
     const QString zoneSuffix = u'[' + QString::number(offsetHours) + u']';

@@ -2,9 +2,9 @@
 
 #include "AppError.h"
 #include "Currency.h"
+#include "InvestmentQueries.h"
 #include "Recordset.h"
 #include "UiServices.h"
-#include "Variant.h"
 #include "clsDatabase.h"
 #include "clsStockQuote.h"
 
@@ -15,15 +15,12 @@ namespace modQuotes {
 namespace {
 
 void storePrices(const QuoteContext& context) {
-    Recordset rs;
     clsStockQuote quote(context.host, context.timeoutSeconds);
-    context.database.Fill(rs, QStringLiteral("SELECT StockSymbol, LastPrice FROM Investment"),
-                          false);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const Variant symbol = rs.Value(QStringLiteral("StockSymbol"));
-        if (symbol.isNull())
+    for (const InvestmentQueries::Holding& holding :
+         InvestmentQueries::Holdings(context.database)) {
+        if (!holding.symbol)
             throw AppError(QStringLiteral("Invalid use of Null"), 94);
-        quote.SetSymbol(symbol.toText());
+        quote.SetSymbol(*holding.symbol);
         if (quote.Change() == u"N/A")
             continue;
         // The service writes prices as plain decimals ("12.34"), whatever the user's
@@ -31,9 +28,8 @@ void storePrices(const QuoteContext& context) {
         const auto price = Currency::fromPlainText(quote.Quote());
         if (!price)
             throw AppError(QStringLiteral("Type mismatch: '%1'").arg(quote.Quote()), 13);
-        rs.SetValue(QStringLiteral("LastPrice"), *price);
+        InvestmentQueries::SetLastPrice(context.database, holding.row, *price);
     }
-    rs.Close();
 }
 
 void showStoredRows(const QuoteContext& context) {

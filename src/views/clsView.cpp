@@ -1,9 +1,10 @@
 #include "clsView.h"
 
+#include "AccountQueries.h"
 #include "AccountTypes.h"
 #include "AppError.h"
+#include "BudgetQueries.h"
 #include "OVGrid.h"
-#include "Recordset.h"
 #include "UiServices.h"
 #include "ViewColumns.h"
 #include "clsDatabase.h"
@@ -272,17 +273,11 @@ void clsView::ApplyViewLayout() {
         category.SetDropDown(GridColumn::ComboList, 5, 2000);
         category.ClearValueItems();
         // The year box holds digits only; it is read back as a number all the same.
-        const QString sql = QStringLiteral("SELECT Category FROM Budget WHERE Budget.Year = ") +
-                            QString::number(Variant(mControls.txtYear->text()).toLong()) +
-                            QStringLiteral(" AND Period = ") +
-                            QString::number(mControls.cmbPeriod->currentIndex() + 1);
-        Recordset categories;
-        mDatabase->Fill(categories, sql, true);
-        for (; !categories.IsEOF(); categories.MoveNext()) {
-            const QString name = categories.Value(QStringLiteral("Category")).toText();
+        const QStringList categories =
+            BudgetQueries::Categories(*mDatabase, Variant(mControls.txtYear->text()).toLong(),
+                                      mControls.cmbPeriod->currentIndex() + 1);
+        for (const QString& name : categories)
             category.AddValueItem(name, name);
-        }
-        categories.Close();
         hide({Register::AccountID, Register::Year, Register::Period, Register::FITID,
               Register::Sequence, Register::SubSequence});
         totalsLabel = QStringLiteral("Balance:");
@@ -447,23 +442,17 @@ void clsView::BuildTree() {
     addNode(netWorth, QStringLiteral("Budget"), TagOf(ViewKind::Budget));
     netWorth->setExpanded(true);
 
-    Recordset accounts;
-    mDatabase->Fill(accounts, QStringLiteral("SELECT * FROM Account ORDER BY Type, Description"),
-                    true);
     QString previousType;
     QTreeWidgetItem* typeNode = nullptr;
-    for (; !accounts.IsEOF(); accounts.MoveNext()) {
-        const QString type = accounts.Value(QStringLiteral("Type")).toText();
-        if (!typeNode || type != previousType) {
-            previousType = type;
-            typeNode = addNode(netWorth, type, TagOf(ViewKind::AccountsOfType));
+    for (const AccountQueries::TreeAccount& account : AccountQueries::ByType(*mDatabase)) {
+        if (!typeNode || account.type != previousType) {
+            previousType = account.type;
+            typeNode = addNode(netWorth, account.type, TagOf(ViewKind::AccountsOfType));
             typeNode->setExpanded(true);
         }
-        addNode(typeNode, accounts.Value(QStringLiteral("Description")).toText(),
-                AccountTag(ViewFromAccountType(type),
-                           accounts.Value(QStringLiteral("AccountID")).toText()));
+        addNode(typeNode, account.description,
+                AccountTag(ViewFromAccountType(account.type), account.accountID));
     }
-    accounts.Close();
 }
 
 ViewKind clsView::ViewFromAccountType(const QString& AccountType) {

@@ -1,10 +1,9 @@
 #include "frmSelectAccount.h"
 
+#include "AccountQueries.h"
 #include "AppError.h"
 #include "ImportHost.h"
-#include "Recordset.h"
 #include "UiServices.h"
-#include "clsDatabase.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -94,12 +93,8 @@ void frmSelectAccount::ShowDialog(QString& accountID, bool& OK) {
 void frmSelectAccount::Load() {
     cmbAccountID->clear();
     txtDescription->clear();
-    Recordset rs;
-    mDatabase.Fill(rs, QStringLiteral("SELECT Description, Sequence FROM Account"), true);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        cmbAccountID->addItem(rs.Value(QStringLiteral("Description")).toText(),
-                              rs.Value(QStringLiteral("Sequence")).toInt64());
-    rs.Close();
+    for (const AccountQueries::Described& account : AccountQueries::Descriptions(mDatabase))
+        cmbAccountID->addItem(account.description, account.sequence);
     cmbAccountType->setCurrentIndex(0);
     optAccount0->setChecked(true);
     optAccount1->setEnabled(cmbAccountID->count() > 0);
@@ -140,14 +135,8 @@ bool frmSelectAccount::createAccount() {
         return false;
     }
     const QString accountID = mHasAccountID ? mAccountID : GetNewAccountID();
-    Recordset rs;
-    mDatabase.Fill(rs, QStringLiteral("SELECT AccountID, Description, Type FROM Account"), false);
-    rs.AddNew();
-    rs.SetValue(QStringLiteral("AccountID"), accountID);
-    rs.SetValue(QStringLiteral("Description"), txtDescription->text());
-    rs.SetValue(QStringLiteral("Type"), cmbAccountType->currentText());
-    rs.Update();
-    rs.Close();
+    AccountQueries::Add(mDatabase, accountID, txtDescription->text(),
+                        cmbAccountType->currentText());
     mAccountID = accountID;
     mHost.RebuildTree(ImportHost::TreeSelection::SameTag);
     return true;
@@ -155,31 +144,23 @@ bool frmSelectAccount::createAccount() {
 
 void frmSelectAccount::mapAccount() {
     // The entry's own row, so that two accounts with one description stay apart.
-    const QString sequence = QString::number(cmbAccountID->currentData().toLongLong());
+    const qint64 sequence = cmbAccountID->currentData().toLongLong();
     if (!mHasAccountID) {
-        Recordset rs;
-        mDatabase.Fill(
-            rs, QStringLiteral("SELECT AccountID FROM Account WHERE Sequence = ") + sequence, true);
-        if (rs.IsEOF())
+        const std::optional<QString> accountID = AccountQueries::AccountIdAt(mDatabase, sequence);
+        if (!accountID)
             throw AppError(QStringLiteral("The account '%1' is no longer in the database.")
                                .arg(cmbAccountID->currentText()));
-        mAccountID = rs.Value(QStringLiteral("AccountID")).toText();
-        rs.Close();
+        mAccountID = *accountID;
         return;
     }
-    mDatabase.Execute(QStringLiteral("UPDATE Account SET AccountID = '") +
-                      clsDatabase::ToSqlString(mAccountID) + QStringLiteral("' WHERE Sequence = ") +
-                      sequence);
+    AccountQueries::SetAccountId(mDatabase, sequence, mAccountID);
     mHost.RebuildTree(ImportHost::TreeSelection::SamePosition);
 }
 
 QString frmSelectAccount::GetNewAccountID() {
     const QString base = QStringLiteral("New Account");
     QString candidate = base;
-    for (int n = 2; mDatabase.RowExists(QStringLiteral("Account"),
-                                        QStringLiteral("AccountID = '") +
-                                            clsDatabase::ToSqlString(candidate) + u'\'');
-         ++n)
+    for (int n = 2; AccountQueries::Exists(mDatabase, candidate); ++n)
         candidate = base + QStringLiteral(" (") + QString::number(n) + u')';
     return candidate;
 }

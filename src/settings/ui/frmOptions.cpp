@@ -1,8 +1,7 @@
 #include "frmOptions.h"
 
+#include "AccountQueries.h"
 #include "AppError.h"
-#include "Recordset.h"
-#include "clsDatabase.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -74,24 +73,20 @@ void frmOptions::Form_Load(const QString& programFolder) {
     txtBankUrl->setText(
         mIni.GetString(QStringLiteral("Settings"), QStringLiteral("BankUrl"), QString()));
 
-    Recordset rs;
-    mDatabase.Fill(rs,
-                   QStringLiteral("select BudgetInclude, Description, AccountID from Account "
-                                  "where Type in ('Bank','Cash','Credit Card')"),
-                   true);
+    const QList<AccountQueries::BudgetChoice> accounts = AccountQueries::BudgetChoices(mDatabase);
 
     Grid->setRowCount(0);
     Grid->setColumnCount(3);
     Grid->setHorizontalHeaderLabels({QStringLiteral("Include"), QStringLiteral("Account"), {}});
     Grid->setColumnHidden(AccountIDColumn, true);
-    for (int r = 0; !rs.IsEOF(); ++r, rs.MoveNext()) {
+    for (int r = 0; r < accounts.size(); ++r) {
         Grid->setRowCount(r + 1);
         auto* include = new QTableWidgetItem;
         include->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        include->setCheckState(rs.Value(0).toBool() ? Qt::Checked : Qt::Unchecked);
+        include->setCheckState(accounts[r].included ? Qt::Checked : Qt::Unchecked);
         Grid->setItem(r, IncludeColumn, include);
-        Grid->setItem(r, AccountColumn, new QTableWidgetItem(rs.Value(1).toText()));
-        Grid->setItem(r, AccountIDColumn, new QTableWidgetItem(rs.Value(2).toText()));
+        Grid->setItem(r, AccountColumn, new QTableWidgetItem(accounts[r].description));
+        Grid->setItem(r, AccountIDColumn, new QTableWidgetItem(accounts[r].accountID));
     }
     Grid->resizeColumnToContents(IncludeColumn);
 }
@@ -101,14 +96,9 @@ void frmOptions::btnOK_Click() {
         const bool saved = mIni.WriteString(QStringLiteral("Settings"), QStringLiteral("BankUrl"),
                                             txtBankUrl->text());
         for (int r = 0; r < Grid->rowCount(); ++r) {
-            const QString included = Grid->item(r, IncludeColumn)->checkState() == Qt::Checked
-                                         ? QStringLiteral("1")
-                                         : QStringLiteral("0");
-            // The last condition leaves the accounts whose value is already right untouched.
-            mDatabase.Execute(QStringLiteral("UPDATE Account SET BudgetInclude = ") + included +
-                              QStringLiteral(" WHERE AccountID = '") +
-                              clsDatabase::ToSqlString(Grid->item(r, AccountIDColumn)->text()) +
-                              QStringLiteral("' AND NOT BudgetInclude = ") + included);
+            AccountQueries::SetBudgetInclude(mDatabase, Grid->item(r, AccountIDColumn)->text(),
+                                             Grid->item(r, IncludeColumn)->checkState() ==
+                                                 Qt::Checked);
         }
         // The ticks are stored all the same; the person learns that the address is not.
         if (!saved)

@@ -1,0 +1,86 @@
+#include "BudgetQueries.h"
+
+#include "Statement.h"
+#include "clsDatabase.h"
+
+namespace BudgetQueries {
+
+namespace {
+
+// The one value of a SUM query; none when there was nothing to sum.
+std::optional<Currency> sum(Statement& query) {
+    const Variant value = query.step() ? query.value(0, FieldType::Currency) : Variant();
+    if (value.isNull())
+        return std::nullopt;
+    return value.toCurrency();
+}
+
+} // namespace
+
+std::optional<Currency> Actual(clsDatabase& db, qint32 year, qint32 period,
+                               const QString& category) {
+    // With bound values the text is the same for every row, so it is prepared only once:
+    // preparing it anew took half the time of a budget view's Actual column.
+    Statement query(db.connection(),
+                    QStringLiteral("SELECT SUM( Amount ) AS TotActual FROM Account INNER JOIN "
+                                   "Trans ON Account.AccountID = Trans.AccountID WHERE "
+                                   "Account.BudgetInclude = TRUE AND Year = ? AND Period = ? AND "
+                                   "Category = ?"));
+    query.bind({year, period, category});
+    return sum(query);
+}
+
+QList<ActualTransaction> ActualTransactions(clsDatabase& db, qint32 year, qint32 period,
+                                            const QString& category) {
+    Statement query(db.connection(),
+                    QStringLiteral("SELECT PostDate, Trans.Description, Amount FROM Account "
+                                   "INNER JOIN Trans ON Account.AccountID = Trans.AccountID "
+                                   "WHERE Account.BudgetInclude = TRUE AND Year = ? AND "
+                                   "Period = ? AND Trans.Category = ?"));
+    query.bind({year, period, category});
+    QList<ActualTransaction> transactions;
+    while (query.step()) {
+        const Variant date = query.value(0, FieldType::Date);
+        const Variant amount = query.value(2, FieldType::Currency);
+        transactions.append({date.isNull() ? QDate() : date.toDate(),
+                             query.value(1, FieldType::Text).toText(),
+                             amount.isNull() ? std::nullopt : std::optional(amount.toCurrency())});
+    }
+    return transactions;
+}
+
+Currency GroupBudgeted(clsDatabase& db, qint32 year, qint32 period, const QString& group) {
+    Statement query(db.connection(),
+                    QStringLiteral("SELECT SUM( Amount ) AS TotAmount FROM Budget WHERE Year = ? "
+                                   "AND Period = ? AND CategoryGroup = ?"));
+    query.bind({year, period, group});
+    return sum(query).value_or(Currency());
+}
+
+Currency GroupActual(clsDatabase& db, qint32 year, qint32 period, const QString& group) {
+    // The joins written as CROSS JOINs, which keep their order in SQLite: from the group's
+    // few budget rows to their transactions, instead of every transaction of the month.
+    Statement query(db.connection(),
+                    QStringLiteral("SELECT SUM( Trans.Amount ) AS TotAmount FROM Budget CROSS "
+                                   "JOIN Trans CROSS JOIN Account WHERE Budget.Category = "
+                                   "Trans.Category AND Budget.Year = Trans.Year AND "
+                                   "Budget.Period = Trans.Period AND Account.AccountID = "
+                                   "Trans.AccountID AND Account.BudgetInclude = TRUE AND "
+                                   "Budget.Year = ? AND Budget.Period = ? AND "
+                                   "Budget.CategoryGroup = ?"));
+    query.bind({year, period, group});
+    return sum(query).value_or(Currency());
+}
+
+QStringList Categories(clsDatabase& db, qint32 year, qint32 period) {
+    Statement query(
+        db.connection(),
+        QStringLiteral("SELECT Category FROM Budget WHERE Budget.Year = ? AND Period = ?"));
+    query.bind({year, period});
+    QStringList categories;
+    while (query.step())
+        categories << query.value(0, FieldType::Text).toText();
+    return categories;
+}
+
+} // namespace BudgetQueries

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class clsDatabase;
+
+// What the budget view asks about a month: the actual spending, in accounts included in
+// the budget, against its categories and category groups.
+namespace BudgetQueries {
+
+// The month's spending in one category; none when it has no such transaction.
+std::optional<Currency> Actual(clsDatabase& db, qint32 year, qint32 period,
+                               const QString& category);
+
+// One transaction counted in a category's actual spending.
+struct ActualTransaction {
+    QDate date; // null when the row has none
+    QString description;
+    std::optional<Currency> amount;
+};
+// The transactions behind Actual, in the order the engine returns them.
+QList<ActualTransaction> ActualTransactions(clsDatabase& db, qint32 year, qint32 period,
+                                            const QString& category);
+
+// The budgeted amount of one category group in a month, 0 for none.
+Currency GroupBudgeted(clsDatabase& db, qint32 year, qint32 period, const QString& group);
+// The month's spending in the categories of one group, 0 for none.
+Currency GroupActual(clsDatabase& db, qint32 year, qint32 period, const QString& group);
+
+// The categories that have a budget row in the month, in the order the engine returns them.
+QStringList Categories(clsDatabase& db, qint32 year, qint32 period);
+
+} // namespace BudgetQueries

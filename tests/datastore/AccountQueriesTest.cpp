@@ -1,0 +1,95 @@
+#include "AccountQueries.h"
+#include "DataFixture.h"
+#include "TestMain.h"
+#include "clsDatabase.h"
+
+class AccountQueriesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> mFolder;
+    FixedViewState mView;
+    std::unique_ptr<clsDatabase> mDb;
+
+    QStringList column(const QString& sql) {
+        Recordset rs;
+        mDb->Fill(rs, sql, true);
+        QStringList values;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            values << rs.Value(0).toText();
+        return values;
+    }
+
+private slots:
+    void init() {
+        mFolder = std::make_unique<ProgramFolder>();
+        mFolder->createCurrent();
+        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        mDb->connection().executeScript(QStringLiteral(R"sql(
+INSERT INTO Account (Sequence, AccountID, Description, Type, BudgetInclude) VALUES
+  (1, 'B1', 'Savings', 'Bank', 1), (2, 'O''Brien', 'Joe''s purse', 'Cash', 0),
+  (3, 'V1', 'Visa', 'Credit Card', 1), (4, 'B2', 'Checking', 'Bank', 0),
+  (5, 'S1', 'Shares', 'Investment', 1), (6, 'L1', 'House', 'Loan', 1);
+INSERT INTO Trans (Sequence, AccountID, Amount) VALUES (1, 'O''Brien', 5), (2, 'B1', 7);
+CREATE TEMP TABLE Changed (AccountID TEXT);
+CREATE TEMP TRIGGER LogChange AFTER UPDATE ON Account
+  BEGIN INSERT INTO Changed VALUES (NEW.AccountID); END;
+)sql"));
+    }
+    void cleanup() {
+        mDb.reset();
+        mFolder.reset();
+    }
+
+    void byTypeThenDescription() {
+        QStringList listed;
+        for (const AccountQueries::TreeAccount& account : AccountQueries::ByType(*mDb))
+            listed << account.type + u'/' + account.description + u'/' + account.accountID;
+        QCOMPARE(listed,
+                 QStringList({"Bank/Checking/B2", "Bank/Savings/B1", "Cash/Joe's purse/O'Brien",
+                              "Credit Card/Visa/V1", "Investment/Shares/S1", "Loan/House/L1"}));
+    }
+
+    void budgetChoicesAreTheSpendingAccounts() {
+        QStringList listed;
+        for (const AccountQueries::BudgetChoice& choice : AccountQueries::BudgetChoices(*mDb))
+            listed << choice.accountID + (choice.included ? u'+' : u'-');
+        listed.sort();
+        QCOMPARE(listed, QStringList({"B1+", "B2-", "O'Brien-", "V1+"}));
+    }
+
+    // Only an account whose value differs is written to.
+    void setBudgetIncludeChangesOnlyADifferentValue() {
+        AccountQueries::SetBudgetInclude(*mDb, "O'Brien", true);
+        AccountQueries::SetBudgetInclude(*mDb, "B1", true);
+        AccountQueries::SetBudgetInclude(*mDb, "x' OR '1'='1", false);
+        QCOMPARE(column("SELECT AccountID FROM Changed"), QStringList({"O'Brien"}));
+        QCOMPARE(column("SELECT AccountID FROM Account WHERE BudgetInclude = 0"),
+                 QStringList({"B2"}));
+    }
+
+    void accountNumberByRow() {
+        QCOMPARE(AccountQueries::Descriptions(*mDb).size(), 6);
+        QCOMPARE(AccountQueries::AccountIdAt(*mDb, 2), std::optional<QString>("O'Brien"));
+        QCOMPARE(AccountQueries::AccountIdAt(*mDb, 99), std::optional<QString>());
+    }
+
+    void newAccountNumberTakesTheHistoryAlong() {
+        AccountQueries::SetAccountId(*mDb, 2, "O'Hara's");
+        QCOMPARE(AccountQueries::AccountIdAt(*mDb, 2), std::optional<QString>("O'Hara's"));
+        QCOMPARE(column("SELECT AccountID FROM Trans ORDER BY Sequence"),
+                 QStringList({"O'Hara's", "B1"}));
+    }
+
+    void addAndExists() {
+        QVERIFY(AccountQueries::Exists(*mDb, "O'Brien"));
+        QVERIFY(!AccountQueries::Exists(*mDb, "x' OR '1'='1"));
+        AccountQueries::Add(*mDb, "It's new", "Dad's wallet", "Cash");
+        QVERIFY(AccountQueries::Exists(*mDb, "It's new"));
+        QCOMPARE(column("SELECT Description FROM Account WHERE AccountID = 'It''s new' AND "
+                        "Type = 'Cash' AND OpeningBalance = 0 AND BudgetInclude = 1"),
+                 QStringList({"Dad's wallet"}));
+    }
+};
+
+OTW_TEST(AccountQueriesTest)
+#include "AccountQueriesTest.moc"

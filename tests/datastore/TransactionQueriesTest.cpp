@@ -1,0 +1,52 @@
+#include "TransactionQueries.h"
+#include "DataFixture.h"
+#include "TestMain.h"
+#include "clsDatabase.h"
+
+class TransactionQueriesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> mFolder;
+    FixedViewState mView;
+    std::unique_ptr<clsDatabase> mDb;
+
+private slots:
+    void init() {
+        mFolder = std::make_unique<ProgramFolder>();
+        mFolder->createCurrent();
+        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        mDb->connection().executeScript(QStringLiteral(R"sql(
+INSERT INTO Trans (Sequence, AccountID, Description, FITID) VALUES
+  (1, 'O''Brien', 'one', 'A1'), (2, 'O''Brien', 'two', ' A1 '), (3, 'O''Brien', 'three', 'B'),
+  (4, 'O''Brien', 'blank', ' '), (5, 'O''Brien', 'blank too', ''), (6, 'other', 'B again', 'B'),
+  (7, 'O''Brien', 'none', NULL);
+)sql"));
+    }
+    void cleanup() {
+        mDb.reset();
+        mFolder.reset();
+    }
+
+    // Blanks at either end do not make two ids differ; another account's rows do not count.
+    void sharedFitidsOfOneAccount() {
+        QCOMPARE(TransactionQueries::SharedFitids(*mDb, "O'Brien"), QSet<QString>({"A1", " A1 "}));
+        QVERIFY(TransactionQueries::SharedFitids(*mDb, "other").isEmpty());
+    }
+
+    void openOfAccountHasEveryFieldOfItsRows() {
+        Recordset rs;
+        TransactionQueries::OpenOfAccount(*mDb, rs, "O'Brien");
+        QCOMPARE(rs.FieldCount(), 12);
+        QStringList descriptions;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            descriptions << rs.Value(QStringLiteral("Description")).toText();
+        descriptions.sort();
+        QCOMPARE(descriptions, QStringList({"blank", "blank too", "none", "one", "three", "two"}));
+        rs.Close();
+        TransactionQueries::OpenOfAccount(*mDb, rs, "x' OR '1'='1");
+        QVERIFY(rs.IsEOF());
+    }
+};
+
+OTW_TEST(TransactionQueriesTest)
+#include "TransactionQueriesTest.moc"
