@@ -28,4 +28,16 @@ QString Left(const QString& text, qsizetype count) {
     return text.left(end);
 }
 
+QString TruncateString(const QString& text, qsizetype length) {
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == u' ')
+        ++start;
+    QString cut = Left(text.mid(start), length);
+    qsizetype end = cut.size();
+    while (end > 0 && cut.at(end - 1) == u' ')
+        --end;
+    cut.truncate(end);
+    return cut;
+}
+
 } // namespace Characters

@@ -1,7 +1,6 @@
 #include "clsDatabase.h"
 
 #include "AppError.h"
-#include "Characters.h"
 #include "SchemaUpgrade.h"
 
 #include <QDir>
@@ -49,18 +48,6 @@ void clsDatabase::Fill(Recordset& dataTable, const QString& selectQuery, bool Re
 
 QString clsDatabase::ToSqlString(const QString& plainString) {
     return QString(plainString).replace(u'\'', QStringLiteral("''"));
-}
-
-QString clsDatabase::TruncateString(const QString& Text, int length) {
-    qsizetype start = 0;
-    while (start < Text.size() && Text.at(start) == u' ')
-        ++start;
-    QString cut = Characters::Left(Text.mid(start), length);
-    qsizetype end = cut.size();
-    while (end > 0 && cut.at(end - 1) == u' ')
-        --end;
-    cut.truncate(end);
-    return cut;
 }
 
 qint32 clsDatabase::GetNextSequence() {

@@ -39,7 +39,6 @@ public:
     static QString ViewQuery(const ViewState& view);
 
     static QString ToSqlString(const QString& plainString);
-    static QString TruncateString(const QString& Text, int length);
     qint32 GetNextSequence();
     bool CanFind(Recordset& rs, const QString& criteria);
     bool RowExists(const QString& table, const QString& Filter);

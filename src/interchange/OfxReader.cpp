@@ -169,8 +169,8 @@ QString GetAggregate(qint32& position, const QString& text, const QString& name)
         .toString();
 }
 
-OfxStatement ReadOfx(const QString& text, const QLocale& locale) {
-    OfxStatement statement;
+ImportedStatement ReadOfx(const QString& text, const QLocale& locale) {
+    ImportedStatement statement;
     qint32 position = 6;
     if (!FindTag(position, text, QStringLiteral("<ACCTID>")))
         return statement;

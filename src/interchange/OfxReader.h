@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Currency.h"
+#include "ImportedStatement.h"
 
-#include <QDate>
-#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -25,30 +23,12 @@ QString GetTagValue(const qint32& position, const QString& text, const QString& 
 // when either tag is missing.
 QString GetAggregate(qint32& position, const QString& text, const QString& name);
 
-// One "<STMTTRN>" of a statement, as the Trans row it becomes.
-struct StatementLine {
-    QString fitid;       // as read, "" when missing
-    QString checkID;     // the CHECKNUM of a CHECK, else ""
-    qint32 year = 0;     // of DTPOSTED
-    qint32 period = 0;   // the month of DTPOSTED
-    QDate postDate;      // day of DTPOSTED; time and zone ignored
-    Currency amount;     // TRNAMT, sign as written
-    QString description; // NAME, "(blank)" when empty
-    QString memo;        // the first 50 characters of MEMO
-    // Why the line cannot be stored; empty when it can. A bad line still carries its
-    // FITID: one the account already holds is skipped before its values matter.
-    QString error;
-};
-
-struct OfxStatement {
-    bool hasAccount = false; // whether an "<ACCTID>" was found at or after position 6
-    QString accountID;
-    // In file order, up to the first transaction that is empty or has no closing tag.
-    QList<StatementLine> lines;
-};
-
-// Reads a statement's text. Element values have their character entities decoded;
-// amounts are read as OFX writes them, else by the locale's rules (StatementText::ReadOfxAmount).
-OfxStatement ReadOfx(const QString& text, const QLocale& locale = QLocale());
+// Reads a statement's text: the account of the first "<ACCTID>" at or after position 6,
+// and the transactions after it in file order, up to the first one that is empty or has no
+// closing tag. Element values have their character entities decoded; amounts are read as
+// OFX writes them, else by the locale's rules (StatementText::ReadOfxAmount). A line's
+// category is "(none)"; its check number is the CHECKNUM of a CHECK only; its description
+// is "(blank)" when NAME is empty; its memo is the first 50 characters of MEMO.
+ImportedStatement ReadOfx(const QString& text, const QLocale& locale = QLocale());
 
 } // namespace modImport

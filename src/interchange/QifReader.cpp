@@ -1,9 +1,9 @@
 #include "QifReader.h"
 
 #include "AppError.h"
+#include "Characters.h"
 #include "DateFields.h"
 #include "StatementText.h"
-#include "clsDatabase.h"
 
 #include <QIODevice>
 #include <QRegularExpression>
@@ -150,10 +150,10 @@ bool QifReader::readTransactionLine(QChar code, const QString& rest) {
         return true;
     }
     case u'M':
-        mFields.memo = clsDatabase::TruncateString(rest, TextLength);
+        mFields.memo = Characters::TruncateString(rest, TextLength);
         return true;
     case u'P':
-        mFields.payee = clsDatabase::TruncateString(rest, TextLength);
+        mFields.payee = Characters::TruncateString(rest, TextLength);
         return true;
     case u'L':
         mFields.category = rest;
@@ -168,8 +168,8 @@ bool QifReader::readListLine(QChar code, const QString& rest) {
         if (!rest.contains(u':'))
             return true;
         const QStringList parts = rest.split(u':');
-        mFields.categoryGroup = clsDatabase::TruncateString(parts.at(0), TextLength);
-        mFields.category = clsDatabase::TruncateString(parts.at(1), TextLength);
+        mFields.categoryGroup = Characters::TruncateString(parts.at(0), TextLength);
+        mFields.category = Characters::TruncateString(parts.at(1), TextLength);
         return true;
     }
     if (code == u'B') {
@@ -206,4 +206,39 @@ std::optional<Currency> QifReader::readNumber(const QString& text, bool& unconve
     const double value = mLocale.toDouble(text.trimmed(), &ok);
     unconvertible = ok && std::isfinite(value);
     return std::nullopt;
+}
+
+modImport::ImportedStatement ReadQif(QIODevice& device, const QLocale& locale) {
+    using modImport::StatementLine;
+    modImport::ImportedStatement statement;
+    QifReader reader(device, locale);
+    while (const std::optional<QifItem> item = reader.next()) {
+        StatementLine line;
+        if (const auto* transaction = std::get_if<QifTransaction>(&*item)) {
+            line.postDate = transaction->date;
+            line.year = transaction->date.year();
+            line.period = transaction->date.month();
+            line.amount = transaction->amount;
+            line.checkID = transaction->checkNumber;
+            line.description =
+                transaction->payee.isEmpty() ? QStringLiteral("(Blank)") : transaction->payee;
+            line.memo = transaction->memo;
+            line.category = transaction->category;
+            line.source = transaction->endLine;
+        } else if (const auto* entry = std::get_if<QifBudgetEntry>(&*item)) {
+            // An entry naming neither a category nor an amount says nothing.
+            if (entry->category == NoneCategory && entry->amount == Currency())
+                continue;
+            line.kind = StatementLine::Kind::BudgetEntry;
+            line.category = entry->category;
+            line.categoryGroup = entry->categoryGroup;
+            line.amount = entry->amount;
+            line.source = entry->endLine;
+        } else {
+            line.source = std::get<QifSkippedLine>(*item).text;
+            line.error = QStringLiteral("The line cannot be read.");
+        }
+        statement.lines << line;
+    }
+    return statement;
 }

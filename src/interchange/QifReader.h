@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "ImportedStatement.h"
 #include "NoneCategory.h"
 
 #include <QByteArray>
@@ -85,3 +86,9 @@ private:
     Section mSection = Section::None;
     Fields mFields;
 };
+
+// The whole file read by a QifReader as a statement without an account: transactions keep
+// their file order, their payee becomes the description ("(Blank)" when empty); list
+// entries become budget entries, those without a category and an amount left out; lines
+// that could not be read are kept as such.
+modImport::ImportedStatement ReadQif(QIODevice& device, const QLocale& locale = QLocale());

@@ -1,3 +1,4 @@
+#include "Characters.h"
 #include "StoreFixture.h"
 #include "TestMain.h"
 #include "ViewColumns.h"
@@ -296,7 +297,7 @@ INSERT INTO Loan (AccountID, Description, OriginalAmount, PaidAmount, InterestRa
         QFETCH(QString, text);
         QFETCH(int, length);
         QFETCH(QString, result);
-        QCOMPARE(clsDatabase::TruncateString(text, length), result);
+        QCOMPARE(Characters::TruncateString(text, length), result);
     }
 
     void changedAccountNumberCarriesItsRows() {

@@ -26,7 +26,7 @@ QString usual(const QString& more = QString()) {
 }
 
 StatementLine onlyLine(const QString& elements) {
-    const OfxStatement read = ReadOfx(statement(transaction(elements)));
+    const ImportedStatement read = ReadOfx(statement(transaction(elements)));
     if (read.lines.size() != 1)
         qFatal("expected one statement line, got %d", int(read.lines.size()));
     return read.lines.first();
@@ -151,13 +151,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, hasAccount);
         QFETCH(QString, account);
-        const OfxStatement read = ReadOfx(text);
+        const ImportedStatement read = ReadOfx(text);
         QCOMPARE(read.hasAccount, hasAccount);
         QCOMPARE(read.accountID, account);
     }
 
     void transactionsBeforeTheAccountAreIgnored() {
-        const OfxStatement read =
+        const ImportedStatement read =
             ReadOfx(QStringLiteral("<OFX>") + transaction(QStringLiteral("<FITID>early\r\n")) +
                     QStringLiteral("<ACCTID>1\r\n") + transaction(usual()));
         QCOMPARE(read.lines.size(), 1);
@@ -313,7 +313,7 @@ private slots:
         if (valid)
             QCOMPARE(read->units(), units);
 
-        const OfxStatement line =
+        const ImportedStatement line =
             ReadOfx(statement(transaction(QStringLiteral("<DTPOSTED>20060305\r\n<TRNAMT>") + text +
                                           QStringLiteral("\r\n<FITID>1\r\n"))),
                     QLocale(locale));
@@ -406,20 +406,20 @@ private slots:
     }
 
     void linesStopAtAnUnclosedTransaction() {
-        const OfxStatement read = ReadOfx(
+        const ImportedStatement read = ReadOfx(
             statement(transaction(usual()) + QStringLiteral("<STMTTRN>\r\n<FITID>F2\r\n") +
                       transaction(usual().replace(QStringLiteral("F1"), QStringLiteral("F3")))));
         // The unclosed one would run to the third's closing tag and take its values.
         QCOMPARE(read.lines.size(), 1);
         QCOMPARE(read.lines.at(0).fitid, QStringLiteral("F1"));
 
-        const OfxStatement unclosed =
+        const ImportedStatement unclosed =
             ReadOfx(statement(transaction(usual()) + QStringLiteral("<STMTTRN>\r\n<FITID>F2\r\n")));
         QCOMPARE(unclosed.lines.size(), 1);
     }
 
     void linesStopAtAnEmptyTransaction() {
-        const OfxStatement read = ReadOfx(
+        const ImportedStatement read = ReadOfx(
             statement(transaction(usual()) + QStringLiteral("<STMTTRN></STMTTRN>\r\n") +
                       transaction(usual().replace(QStringLiteral("F1"), QStringLiteral("F3")))));
         QCOMPARE(read.lines.size(), 1);

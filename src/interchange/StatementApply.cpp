@@ -1,0 +1,240 @@
+#include "StatementApply.h"
+
+#include "Connection.h"
+#include "NoneCategory.h"
+#include "RowInserter.h"
+#include "Schema.h"
+#include "Statement.h"
+#include "Variant.h"
+#include "clsDatabase.h"
+
+#include <QSet>
+#include <cmath>
+#include <optional>
+
+namespace modImport {
+
+namespace {
+
+// How a line is compared by its values: the date as stored text, the amount in units, the
+// check number (empty when it is not compared) and a text (the memo, or the description).
+struct ValueKey {
+    QString date;
+    qint64 amount = 0;
+    QString checkNumber;
+    QString text;
+
+    bool operator==(const ValueKey&) const = default;
+};
+
+size_t qHash(const ValueKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.date, key.amount, key.checkNumber, key.text);
+}
+
+QString dateText(const QDate& date) {
+    // The stored form; Qt's formatting by pattern is slow, and the two agree in these years.
+    return date.year() >= 1 && date.year() <= 9999
+               ? Variant::isoText(QDateTime(date, QTime(0, 0), Qt::UTC))
+               : date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// What the account holds before this apply, as the rules compare lines with it. Read once:
+// only this apply adds rows meanwhile. Only values the engine would find equal to the
+// bound ones are kept.
+class HeldRows {
+public:
+    HeldRows(Connection& connection, const QString& accountID, const ApplyRules& rules)
+        : mRules(rules) {
+        if (rules.duplicates == ApplyRules::Duplicates::ByFitid)
+            loadByFitid(connection, accountID);
+        else
+            loadByValues(connection, accountID);
+    }
+
+    // Whether the line's FITID is held; stored lines join them.
+    bool holdsFitid(const StatementLine& line) const {
+        return mRules.duplicates == ApplyRules::Duplicates::ByFitid && !line.fitid.isEmpty() &&
+               mFitids.contains(line.fitid);
+    }
+
+    bool holdsValues(const StatementLine& line) const {
+        if (mRules.duplicates == ApplyRules::Duplicates::ByFitid)
+            return line.fitid.isEmpty() &&
+                   mWithoutCheck.contains({line.postDate.toString(Qt::ISODate), line.amount.units(),
+                                           QString(), line.description});
+        const bool compareCheck = !line.checkID.isEmpty();
+        const ValueKey key{dateText(line.postDate), line.amount.units(),
+                           compareCheck ? line.checkID : QString(), line.memo};
+        return compareCheck ? mWithCheck.contains(key) : mWithoutCheck.contains(key);
+    }
+
+    void stored(const StatementLine& line) {
+        if (mRules.duplicates == ApplyRules::Duplicates::ByFitid && !line.fitid.isEmpty())
+            mFitids.insert(line.fitid);
+    }
+
+private:
+    void loadByFitid(Connection& connection, const QString& accountID) {
+        Statement tagged(connection, QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ? "
+                                                    "AND FITID IS NOT NULL AND FITID <> ''"));
+        tagged.bind({accountID});
+        while (tagged.step())
+            mFitids.insert(tagged.value(0, FieldType::Text).toText());
+        // A date as text, an amount in units: the values an import stores.
+        Statement untagged(connection,
+                           QStringLiteral("SELECT substr(PostDate, 1, 10), Amount, Description "
+                                          "FROM Trans WHERE AccountID = ? AND (FITID IS NULL OR "
+                                          "FITID = '') AND typeof(PostDate) = 'text' AND "
+                                          "typeof(Amount) = 'integer' AND typeof(Description) = "
+                                          "'text'"));
+        untagged.bind({accountID});
+        while (untagged.step())
+            mWithoutCheck.insert({untagged.value(0, FieldType::Text).toText(),
+                                  untagged.value(1, FieldType::Unknown).toInt64(), QString(),
+                                  untagged.value(2, FieldType::Text).toText()});
+    }
+
+    // The apply's own rows never match, so a file may hold the same transaction twice. A
+    // date stored as text, a whole amount, text memo and check are kept.
+    void loadByValues(Connection& connection, const QString& accountID) {
+        Statement earlier(connection,
+                          QStringLiteral("SELECT PostDate, Amount, CASE WHEN typeof(CheckID) = "
+                                         "'text' THEN CheckID END, PayeeName FROM Trans WHERE "
+                                         "AccountID = ? AND FITID <> ? AND typeof(PostDate) = "
+                                         "'text' AND typeof(PayeeName) = 'text' AND "
+                                         "typeof(Amount) IN ('integer', 'real')"));
+        earlier.bind({accountID, mRules.batchID});
+        while (earlier.step()) {
+            const Variant amount = earlier.value(1, FieldType::Unknown);
+            qint64 units = 0;
+            if (amount.kind() == Variant::Kind::Long) {
+                units = amount.toInt64();
+            } else {
+                // A fraction of a unit, or a value out of range, equals no whole amount.
+                const double value = amount.toDouble();
+                if (!(std::abs(value) < 9.0e18) || double(qint64(value)) != value)
+                    continue;
+                units = qint64(value);
+            }
+            ValueKey key{earlier.value(0, FieldType::Text).toText(), units, QString(),
+                         earlier.value(3, FieldType::Text).toText()};
+            const Variant checkNumber = earlier.value(2, FieldType::Text);
+            if (!checkNumber.isNull()) {
+                ValueKey checked = key;
+                checked.checkNumber = checkNumber.toText();
+                mWithCheck.insert(checked);
+            }
+            mWithoutCheck.insert(key);
+        }
+    }
+
+    const ApplyRules& mRules;
+    QSet<QString> mFitids;
+    QSet<ValueKey> mWithoutCheck;
+    QSet<ValueKey> mWithCheck;
+};
+
+// Stores the lines that are not held, each one on its own: a line that fails leaves
+// nothing of itself behind.
+class LineStore {
+public:
+    LineStore(clsDatabase& database, const QString& accountID, const ApplyRules& rules)
+        : mDatabase(database), mAccountID(accountID), mRules(rules),
+          mInsert(database.connection(), QStringLiteral("Trans"),
+                  {QStringLiteral("AccountID"), QStringLiteral("FITID"), QStringLiteral("CheckID"),
+                   QStringLiteral("Year"), QStringLiteral("Period"), QStringLiteral("PostDate"),
+                   QStringLiteral("Amount"), QStringLiteral("Description"),
+                   QStringLiteral("PayeeName"), QStringLiteral("Category"),
+                   QStringLiteral("Sequence")}),
+          // Only this apply adds transactions meanwhile: each takes the next number.
+          mNextSequence(database.GetNextSequence()) {}
+
+    void storeTransaction(const StatementLine& line) {
+        const QString budget =
+            line.category + QChar(1) + QString::number(qint64(line.year) * 100 + line.period);
+        // With a budget row to make there are two writes, which a failure undoes together.
+        std::optional<Transaction> both;
+        if (!mBudgetRows.contains(budget)) {
+            both.emplace(mDatabase.connection());
+            mDatabase.CreateBudgetEntry(line.category, line.year, line.period, NoneCategory,
+                                        Currency());
+        }
+        mInsert.Insert({mAccountID, mRules.batchID.isEmpty() ? line.fitid : mRules.batchID,
+                        line.checkID, line.year, line.period, line.postDate, line.amount,
+                        line.description, line.memo, line.category,
+                        Variant(mNextSequence).toLong()});
+        if (both) {
+            both->commit();
+            mBudgetRows.insert(budget);
+        }
+        ++mNextSequence;
+    }
+
+    void storeBudgetEntry(const StatementLine& line) {
+        Transaction entry(mDatabase.connection());
+        mDatabase.CreateBudgetEntry(line.category, mRules.budgetYear, mRules.budgetPeriod,
+                                    line.categoryGroup, line.amount);
+        entry.commit();
+    }
+
+private:
+    clsDatabase& mDatabase;
+    const QString& mAccountID;
+    const ApplyRules& mRules;
+    RowInserter mInsert;
+    qint64 mNextSequence;
+    QSet<QString> mBudgetRows; // category and month, joined by a control character
+};
+
+} // namespace
+
+ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& statement,
+                            const QString& accountID, const ApplyRules& rules) {
+    ApplyOutcome outcome;
+    Connection& connection = database.connection();
+    // One transaction for speed; what was stored before a refusal is committed. The rows
+    // held are read inside it, so another writer cannot add any in between.
+    Transaction batch(connection);
+    if (rules.duplicates == ApplyRules::Duplicates::ByValues)
+        Schema::createImportIndexes(connection);
+    HeldRows held(connection, accountID, rules);
+    LineStore store(database, accountID, rules);
+    for (const StatementLine& line : statement.lines) {
+        if (held.holdsFitid(line)) {
+            ++outcome.present;
+            continue;
+        }
+        QString reason = line.error;
+        if (reason.isEmpty()) {
+            try {
+                if (line.kind == StatementLine::Kind::BudgetEntry) {
+                    store.storeBudgetEntry(line);
+                } else if (held.holdsValues(line)) {
+                    ++outcome.present;
+                    continue;
+                } else {
+                    store.storeTransaction(line);
+                    held.stored(line);
+                }
+                ++outcome.stored;
+                continue;
+            } catch (const AppError& error) {
+                // A full disk makes the engine give up the whole transaction: nothing is
+                // stored then, and the fault is the storage's, not the line's.
+                if (!batch.isOpen()) {
+                    ApplyOutcome failed;
+                    failed.failure = error;
+                    return failed;
+                }
+                reason = error.message();
+            }
+        }
+        outcome.refused << Refusal{line.source, reason};
+        if (rules.stopAtRefusal)
+            break;
+    }
+    batch.commit();
+    return outcome;
+}
+
+} // namespace modImport
