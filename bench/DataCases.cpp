@@ -100,7 +100,7 @@ CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& s
         };
         steps.check = [=] {
             household->requireNoMessage();
-            if (QFile(path).size() < size.mainTransactions * 100)
+            if (QFile(path).size() < qint64(size.mainTransactions) * 100)
                 throw AppError(QStringLiteral("The export is too short."));
         };
     } else {

@@ -30,6 +30,7 @@ struct Child {
 // Runs a program to its end; its standard output is kept, or dropped with its errors.
 Child runProcess(const QStringList& arguments, bool keepOutput) {
     std::vector<QByteArray> bytes;
+    bytes.reserve(arguments.size());
     for (const QString& argument : arguments)
         bytes.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
@@ -144,7 +145,7 @@ QStringList timeCells(const Measured& measured) {
         return {QStringLiteral("failed"), QString(), QString(), QString()};
     return {seconds(measured.median()), seconds(measured.min()), seconds(measured.max()),
             measured.peakKilobytes < 0 ? QStringLiteral("?")
-                                       : QString::number(measured.peakKilobytes / 1024.0, 'f', 0)};
+                                       : QString::number(double(measured.peakKilobytes) / 1024.0, 'f', 0)};
 }
 
 QString yesNo(bool met, bool judged) {
@@ -227,7 +228,7 @@ int RunAll(const QString& work, bool tiny, int runs) {
         }
         if (info.targetMegabytes > 0) {
             target += QStringLiteral(", < %1 MB").arg(info.targetMegabytes);
-            met = met && measured.peakKilobytes / 1024.0 < info.targetMegabytes;
+            met = met && double(measured.peakKilobytes) / 1024.0 < info.targetMegabytes;
         }
         printLine(QStringList{info.title} + timeCells(measured) +
                   QStringList{target.isEmpty() ? QStringLiteral("-") : target,

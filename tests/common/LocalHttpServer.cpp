@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr qsizetype MaxHeadSize = 64 * 1024;
+constexpr qsizetype MaxHeadSize = qsizetype(64) * 1024;
 
 QByteArray reasonOf(int status) {
     switch (status) {

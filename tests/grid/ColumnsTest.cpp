@@ -199,7 +199,7 @@ private slots:
         f->view()->viewport()->repaint();
         const QStringList fetched = f->events.log.filter("FetchColumnData");
         QCOMPARE(fetched.size(), 6);
-        for (int row = 0; row < 3; ++row) {
+        for (qsizetype row = 0; row < 3; ++row) {
             QVERIFY(fetched.at(2 * row).endsWith(u",13)"));
             QCOMPARE(
                 fetched.at(2 * row + 1),

@@ -36,11 +36,11 @@ enum class Setup {
     JunkLines,    // a bank section and then a million lines of junk
 };
 
-constexpr qint64 LongLineBytes = 50 * 1024 * 1024;
+constexpr qint64 LongLineBytes = qint64(50) * 1024 * 1024;
 constexpr int JunkLineCount = 1000000;
 // Far above what reading the largest case needs, far below what holding it several
 // times over would.
-constexpr qint64 MemoryGrowthBoundKb = 500 * 1024;
+constexpr qint64 MemoryGrowthBoundKb = qint64(500) * 1024;
 
 // The peak resident memory of this process so far, in kB.
 qint64 peakResidentKb() {

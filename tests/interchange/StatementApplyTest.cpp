@@ -138,9 +138,9 @@ private slots:
         QFETCH(QString, held);
         QFETCH(QStringList, stored);
         QFETCH(int, present);
-        f->database->Execute(QStringLiteral("INSERT INTO Trans (Sequence, PostDate, Amount, "
-                                            "FITID, AccountID, PayeeName, CheckID) VALUES (1, "
-                                            "'2006-03-05', 10000, ") +
+        f->database->Execute(QStringLiteral("INSERT INTO Trans (Sequence, Year, Period, "
+                                            "PostDate, Amount, FITID, AccountID, PayeeName, "
+                                            "CheckID) VALUES (1, 2006, 3, '2006-03-05', 10000, ") +
                              held + u')');
         const QString memo = QStringLiteral("memo");
         const QList<StatementLine> lines =

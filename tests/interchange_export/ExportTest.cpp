@@ -53,7 +53,7 @@ class ExportTest : public QObject, private StoreFixture {
         return readAll(path);
     }
     static QByteArray between(const QByteArray& text, const char* from, const char* to) {
-        const qsizetype start = text.indexOf(from) + qstrlen(from);
+        const qsizetype start = text.indexOf(from) + qsizetype(qstrlen(from));
         return text.mid(start, text.indexOf(to, start) - start);
     }
     // The columns a statement carries, with the empty values an import stores for nulls.
