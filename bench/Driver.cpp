@@ -144,8 +144,9 @@ QStringList timeCells(const Measured& measured) {
     if (!measured.ok)
         return {QStringLiteral("failed"), QString(), QString(), QString()};
     return {seconds(measured.median()), seconds(measured.min()), seconds(measured.max()),
-            measured.peakKilobytes < 0 ? QStringLiteral("?")
-                                       : QString::number(double(measured.peakKilobytes) / 1024.0, 'f', 0)};
+            measured.peakKilobytes < 0
+                ? QStringLiteral("?")
+                : QString::number(double(measured.peakKilobytes) / 1024.0, 'f', 0)};
 }
 
 QString yesNo(bool met, bool judged) {
