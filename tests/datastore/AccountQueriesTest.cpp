@@ -1,14 +1,9 @@
 #include "AccountQueries.h"
-#include "DataFixture.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 
-class AccountQueriesTest : public QObject {
+class AccountQueriesTest : public QObject, private StoreFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
-    std::unique_ptr<clsDatabase> mDb;
 
     QStringList column(const QString& sql) {
         Recordset rs;
@@ -21,9 +16,7 @@ class AccountQueriesTest : public QObject {
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        openStore();
         mDb->connection().executeScript(QStringLiteral(R"sql(
 INSERT INTO Account (Sequence, AccountID, Description, Type, BudgetInclude) VALUES
   (1, 'B1', 'Savings', 'Bank', 1), (2, 'O''Brien', 'Joe''s purse', 'Cash', 0),
@@ -35,10 +28,7 @@ CREATE TEMP TRIGGER LogChange AFTER UPDATE ON Account
   BEGIN INSERT INTO Changed VALUES (NEW.AccountID); END;
 )sql"));
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     void byTypeThenDescription() {
         QStringList listed;

@@ -1,16 +1,11 @@
 #include "BudgetQueries.h"
-#include "DataFixture.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 
 Q_DECLARE_METATYPE(std::optional<Currency>)
 
-class BudgetQueriesTest : public QObject {
+class BudgetQueriesTest : public QObject, private StoreFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
-    std::unique_ptr<clsDatabase> mDb;
 
     static Currency amount(const char* text) {
         return *Currency::fromPlainText(QString::fromLatin1(text));
@@ -18,9 +13,7 @@ class BudgetQueriesTest : public QObject {
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        openStore();
         // Amounts in ten-thousandths: 100000 is 10.
         mDb->connection().executeScript(QStringLiteral(R"sql(
 INSERT INTO Account (AccountID, Description, Type, BudgetInclude) VALUES
@@ -39,10 +32,7 @@ INSERT INTO Budget (Year, Period, Category, CategoryGroup, Amount) VALUES
   (2006, 3, 'Rent', 'Living', 5000000), (2006, 4, 'Food', 'Living', 1);
 )sql"));
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     void actual_data() {
         QTest::addColumn<int>("period");

@@ -1,29 +1,19 @@
 #include "InvestmentQueries.h"
-#include "DataFixture.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 
-class InvestmentQueriesTest : public QObject {
+class InvestmentQueriesTest : public QObject, private StoreFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
-    std::unique_ptr<clsDatabase> mDb;
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        openStore();
         mDb->connection().executeScript(QStringLiteral(R"sql(
 INSERT INTO Investment (AccountID, StockSymbol, LastPrice) VALUES
   ('S1', 'MSFT', 10000), ('S2', NULL, 20000), ('S1', '', 30000), ('S1', 'MSFT', 40000);
 )sql"));
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     // Two holdings of one stock are two rows, and a missing symbol is not an empty one.
     void holdingsAndThePriceOfOne() {

@@ -1,20 +1,13 @@
 #include "TransactionQueries.h"
-#include "DataFixture.h"
+#include "StoreFixture.h"
 #include "TestMain.h"
-#include "clsDatabase.h"
 
-class TransactionQueriesTest : public QObject {
+class TransactionQueriesTest : public QObject, private StoreFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolder> mFolder;
-    FixedViewState mView;
-    std::unique_ptr<clsDatabase> mDb;
 
 private slots:
     void init() {
-        mFolder = std::make_unique<ProgramFolder>();
-        mFolder->createCurrent();
-        mDb = std::make_unique<clsDatabase>(mFolder->path(), mView);
+        openStore();
         mDb->connection().executeScript(QStringLiteral(R"sql(
 INSERT INTO Trans (Sequence, AccountID, Description, FITID) VALUES
   (1, 'O''Brien', 'one', 'A1'), (2, 'O''Brien', 'two', ' A1 '), (3, 'O''Brien', 'three', 'B'),
@@ -22,10 +15,7 @@ INSERT INTO Trans (Sequence, AccountID, Description, FITID) VALUES
   (7, 'O''Brien', 'none', NULL);
 )sql"));
     }
-    void cleanup() {
-        mDb.reset();
-        mFolder.reset();
-    }
+    void cleanup() { closeStore(); }
 
     // Blanks at either end do not make two ids differ; another account's rows do not count.
     void sharedFitidsOfOneAccount() {
