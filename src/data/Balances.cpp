@@ -40,6 +40,7 @@ void clsDatabase::UpdateBalance(ViewKind& MyView, QString& MyAccount) {
     default:
         return;
     }
+    // The sums keep their statement text whole: an overflow's message quotes it.
     const QString account = ToSqlString(MyAccount);
     sql += QStringLiteral(" WHERE AccountID = '") + account + u'\'';
     Recordset sum;
@@ -63,6 +64,7 @@ void clsDatabase::CalcTotals(Currency& Total1, Currency& Total2) {
             rs.Close();
         fillSum(*this, rs, sql);
     };
+    // The totals keep their statement text whole, as UpdateBalance's sums do.
     const QString year = QString::number(mView.Year());
     const QString period = QString::number(mView.Period());
     switch (mView.View()) {

@@ -19,6 +19,7 @@ struct AccountColumns {
 // An account number that another stored account already has; the row's own Sequence,
 // once it is stored, keeps an unchanged account from counting as its own duplicate.
 bool duplicateAccount(clsDatabase& db, const CurrentRow& row, const AccountColumns& columns) {
+    // RowExists takes its filter as text only, so the account number is quoted into it.
     QString condition = QStringLiteral("AccountID = '") +
                         clsDatabase::ToSqlString(row.ColumnValue(columns.accountID).toText()) +
                         u'\'';
@@ -121,6 +122,7 @@ bool clsDatabase::DeleteRow(bool NoActualDelete) {
             return true;
         const QString year = QString::number(mView.Year());
         const QString period = QString::number(mView.Period());
+        // RowExists takes its filter as text only; the update reuses the same condition.
         const QString condition = QStringLiteral("Trans.Category = '") +
                                   ToSqlString(currentRow().ColumnValue(Budget::Category).toText()) +
                                   QStringLiteral("' AND Year = ") + year +
@@ -133,7 +135,6 @@ bool clsDatabase::DeleteRow(bool NoActualDelete) {
         return true;
     }
     if (ShowsOneAccount(view))
-        Execute(QStringLiteral("DELETE FROM Account WHERE AccountID = '") +
-                ToSqlString(mView.AccountID()) + u'\'');
+        Execute(QStringLiteral("DELETE FROM Account WHERE AccountID = ?"), {mView.AccountID()});
     return true;
 }

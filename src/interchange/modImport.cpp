@@ -233,6 +233,7 @@ void UpdateAllBalances(clsDatabase& database) {
 }
 
 bool ResolveImportAccount(QString& accountID, ImportHost& host, ImportContext& context) {
+    // RowExists takes its filter as text only, so the identifier is quoted into it.
     if (!accountID.isEmpty() &&
         context.database.RowExists(QStringLiteral("Account"),
                                    QStringLiteral("AccountID = '") +
