@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "UpDown.h"
 #include "frmController.h"
+#include "modHelp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -318,8 +319,9 @@ private slots:
                                  << "Options" << 0 << "";
         QTest::newRow("about") << "mnuH_About"
                                << "About Orvane Tillwright" << 0 << "";
-        QTest::newRow("help topics") << "mnuH_HelpTopics"
-                                     << "" << 0 << "/Help/otw.chm";
+        if (modHelp::HelpFileBuilt())
+            QTest::newRow("help topics") << "mnuH_HelpTopics"
+                                         << "" << 0 << "/Help/otw.chm";
         QTest::newRow("tutorial") << "mnuH_OnlineTutorial"
                                   << "" << 0 << "/tillwright/tutorial";
     }

@@ -114,8 +114,6 @@ bool CategoryListTest::step(RunningProgram& program, const QString& step) {
     const QString argument = step.section(u':', 1);
     if (step.startsWith(u"type:")) {
         program.Type(argument);
-    } else if (step.startsWith(u"key:")) {
-        program.Keys(argument);
     } else if (step == u"list:arrow") {
         if (!program.WaitUntil([](const QJsonObject& s) {
                 return s[QStringLiteral("at")][QStringLiteral("comboArrow")].isArray();
@@ -123,7 +121,7 @@ bool CategoryListTest::step(RunningProgram& program, const QString& step) {
             return false;
         program.ClickAt(
             program.LastState()[QStringLiteral("at")][QStringLiteral("comboArrow")].toArray());
-    } else if (step.startsWith(u"list:")) {
+    } else if (step.startsWith(u"key:") || step.startsWith(u"list:")) {
         program.Keys(argument);
     } else if (step.startsWith(u"pick:")) {
         QJsonArray at;

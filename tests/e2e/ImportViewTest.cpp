@@ -33,7 +33,7 @@ QString ImportViewTest::writeStatement(const QString& folder) {
                             "11\r\n<TRNAMT>30.00\r\n<FITID>F2\r\n<NAME>Refund Desk\r\n"
                             "</STMTTRN>\r\n</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1>"
                             "</OFX>\r\n";
-    const QString path = QDir(folder).filePath(QStringLiteral("statement.ofx"));
+    QString path = QDir(folder).filePath(QStringLiteral("statement.ofx"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         return QString();

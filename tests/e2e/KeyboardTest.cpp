@@ -66,6 +66,8 @@ void KeyboardTest::controlPageKeysStepTheMonth() {
 }
 
 void KeyboardTest::f1OpensTheHelp() {
+    if (!OTW_HELP_FILE_BUILT)
+        QSKIP("built without the help file");
     RunningProgram program(E2e::TheDesktop());
     E2E_START(program, E2e::Household());
     program.Keys(QStringLiteral("F1"));

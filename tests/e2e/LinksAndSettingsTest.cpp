@@ -31,8 +31,9 @@ void LinksAndSettingsTest::bankAddressWithoutASchemeOpensAsWebAddress() {
 void LinksAndSettingsTest::whatTheDesktopCannotOpenIsReported_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("named");
-    QTest::newRow("help topics") << "F1"
-                                 << "/Help/otw.chm'.";
+    if (OTW_HELP_FILE_BUILT)
+        QTest::newRow("help topics") << "F1"
+                                     << "/Help/otw.chm'.";
     QTest::newRow("bank link") << "toolbar Link"
                                << "'https://bank.example/login'.";
 }

@@ -21,7 +21,7 @@ private slots:
         QVERIFY(QDir(base.path()).mkdir(folderName));
         const QString programFolder = base.filePath(folderName);
         ScriptedUi ui;
-        modHelp::HelpTopics(ui, programFolder);
+        modHelp::HelpTopics(ui, programFolder, true);
         QCOMPARE(ui.opened, QStringList{programFolder + "/Help/otw.chm"});
     }
 
@@ -95,7 +95,7 @@ private slots:
         QTemporaryDir folder;
         ScriptedUi ui;
         ui.desktopOpens = false;
-        modHelp::HelpTopics(ui, folder.path());
+        modHelp::HelpTopics(ui, folder.path(), true);
         modHelp::OnlineTutorial(ui, folder.path());
         QCOMPARE(ui.messages.size(), 2);
         QCOMPARE(ui.messages[0].text,

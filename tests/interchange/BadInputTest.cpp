@@ -155,7 +155,7 @@ class BadInputTest : public QObject {
     }
 
     QString makeFile(const QString& name, Setup setup, const QByteArray& content) {
-        const QString path = f->filePath(name);
+        QString path = f->filePath(name);
         switch (setup) {
         case Setup::Bytes:
             f->writeFile(name, content);
