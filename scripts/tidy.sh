@@ -5,6 +5,7 @@
 # files are not checked. Prints the findings and exits non-zero on any.
 set -eu
 cd "$(dirname "$0")/.."
+scripts/deps.sh clang-tidy-14
 BUILD_DIR=${BUILD_DIR:-build}
 export BUILD_DIR
 scripts/build.sh
