@@ -77,7 +77,7 @@ UPDATE Loan SET OriginalAmount = 27562500000;
     E2E_WAIT(program, [&](const QJsonObject& s) { return s[u"view"].toInt() == view; });
     const QJsonArray fits = program.LastState()[u"totalsFit"].toArray();
     QCOMPARE(fits.size(), view <= 3 ? 2 : 1);
-    for (const QJsonValue& fit : fits) {
+    for (const QJsonValue fit : fits) {
         const QString text = fit[u"text"].toString();
         QVERIFY2(text.size() >= 12, qPrintable(text)); // "2,756,250.00" and longer
         QVERIFY2(fit[u"needs"].toInt() <= fit[u"room"].toInt(), program.Describe().constData());
