@@ -36,6 +36,32 @@ QList<Held> heldTransactions(const QByteArray& bytes) {
     return held;
 }
 
+// What an import of the file left: each message without the file's path and the file
+// text it may quote, then every row of Trans by account and order of storing. A QIF
+// import's stamp differs from run to run, so it reads "(stamp)".
+QStringList importTrace(ImportFixture& fixture, const QString& name) {
+    QStringList trace;
+    for (const QString& message : fixture.messageTexts())
+        trace << QStringLiteral("message: ") + message.section(QStringLiteral("\n\nFile: "), 0, 0)
+                                                   .section(u'\n', 0, 1)
+                                                   .replace(u'\n', QStringLiteral(" / "));
+    const bool qif = name.endsWith(QStringLiteral(".qif"), Qt::CaseInsensitive);
+    Recordset rs;
+    fixture.database->Fill(
+        rs,
+        QStringLiteral("SELECT AccountID, FITID, CheckID, Year, Period, PostDate, Amount, "
+                       "Description, PayeeName, Category FROM Trans ORDER BY AccountID, Sequence"),
+        true);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QStringList fields;
+        for (int field = 0; field < rs.FieldCount(); ++field)
+            fields << (field == 1 && qif ? QStringLiteral("(stamp)") : rs.Value(field).toText());
+        trace << QStringLiteral("row: ") + fields.join(u'|');
+    }
+    rs.Close();
+    return trace;
+}
+
 } // namespace
 
 class RealFilesTest : public QObject {
@@ -148,6 +174,38 @@ private slots:
         QCOMPARE(f->messageTexts(), QStringList());
         QCOMPARE(f->host.askedAccounts, QStringList());
         QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Trans")), 0);
+    }
+
+    // The files that the first form of the import accepted still give the rows they gave
+    // then, except where a reading was mended on purpose; the list holds them file by file.
+    void acceptedFilesKeepTheirRows() {
+        const QDir samples(QStringLiteral(OTW_STATEMENT_SAMPLES));
+        if (!samples.exists())
+            QSKIP("the folder of real statements (OTW_STATEMENT_SAMPLES) is not there");
+        const QString listPath = QStringLiteral(OTW_TEST_DATA "/accepted_rows.txt");
+        const QStringList expected =
+            QString::fromUtf8(ImportFixture::readBytes(listPath)).split(u'\n', Qt::SkipEmptyParts);
+        QStringList actual;
+        for (const QString& line : expected) {
+            if (!line.startsWith(QStringLiteral("== ")))
+                continue;
+            const QString name = line.mid(3);
+            ImportFixture fixture;
+            fixture.answerByCreating();
+            const QString copy = fixture.writeFile(
+                QFileInfo(name).fileName(), ImportFixture::readBytes(samples.filePath(name)));
+            fixture.importFile(copy);
+            actual << line << importTrace(fixture, name);
+        }
+        if (actual != expected) {
+            const QString written =
+                QDir::current().filePath(QStringLiteral("accepted_rows.actual.txt"));
+            QFile out(written);
+            if (out.open(QIODevice::WriteOnly))
+                out.write((actual.join(u'\n') + u'\n').toUtf8());
+            QFAIL(qPrintable(
+                QStringLiteral("the rows differ from %1; they are in %2").arg(listPath, written)));
+        }
     }
 
     void everySharedStatementImportsOrIsRefused_data() {
