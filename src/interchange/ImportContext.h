@@ -9,10 +9,12 @@ class ViewState;
 
 // What a statement import works with: the data store, the person's answers, the month
 // on screen, and the step that makes sure the imported account exists (it may ask the
-// person to create or pick one, and may replace the identifier; false when cancelled).
+// person to create or pick one, and may replace the identifier; false when cancelled),
+// and what is told how far the storing has come (none: nobody is told).
 struct ImportContext {
     clsDatabase& database;
     UiServices& ui;
     const ViewState& view;
     std::function<bool(QString& accountID)> resolveAccount;
+    std::function<void(qsizetype done, qsizetype total)> progress = {};
 };

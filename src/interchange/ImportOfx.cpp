@@ -28,33 +28,37 @@ QString InvalidDataMessage(const QString& failure, const QString& fileText, cons
     return AboutFile(message, path);
 }
 
-void ImportOfx(const QString& path, ImportContext& context) {
+ImportReport ImportOfx(const QString& path, ImportContext& context) {
+    ImportReport report;
     QString text;
     try {
         text = StatementText::Decode(StatementText::ReadFile(path));
     } catch (const AppError& error) {
         context.ui.MessageBox(error.message(), UiServices::Icon::Exclamation);
-        return;
+        return report;
     }
     const ImportedStatement statement = ReadOfx(text);
     if (!statement.hasAccount)
-        return;
+        return report;
     if (!context.resolveAccount)
         throw AppError(QStringLiteral("The import cannot ask for its account."));
     QString accountID = statement.accountID;
     if (!context.resolveAccount(accountID))
-        return;
+        return report;
 
     // Bad data stops the import; what was stored before it stays.
     ApplyRules rules;
     rules.duplicates = ApplyRules::Duplicates::ByFitid;
     rules.stopAtRefusal = true;
+    rules.progress = context.progress;
     const ApplyOutcome outcome = ApplyStatement(context.database, statement, accountID, rules);
     if (outcome.failure)
         throw *outcome.failure;
     if (!outcome.refused.isEmpty())
         context.ui.MessageBox(InvalidDataMessage(outcome.refused.first().reason, text, path),
                               UiServices::Icon::Exclamation);
+    report.parts << PartOf(statement, accountID, outcome);
+    return report;
 }
 
 } // namespace modImport

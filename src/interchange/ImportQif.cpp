@@ -34,17 +34,18 @@ qint64 msecsSinceStart() {
 
 } // namespace
 
-void ImportQif(const QString& path, ImportContext& context) {
-    ImportQif(path, context,
-              [] { return ImportBatchID(QDateTime::currentDateTime(), msecsSinceStart()); });
+ImportReport ImportQif(const QString& path, ImportContext& context) {
+    return ImportQif(path, context,
+                     [] { return ImportBatchID(QDateTime::currentDateTime(), msecsSinceStart()); });
 }
 
-void ImportQif(const QString& path, ImportContext& context,
-               const std::function<QString()>& makeBatchID) {
+ImportReport ImportQif(const QString& path, ImportContext& context,
+                       const std::function<QString()>& makeBatchID) {
+    ImportReport report;
     // QIF names no account, so the person always picks one.
     QString accountID;
     if (!context.resolveAccount(accountID))
-        return;
+        return report;
     const QString batchID = makeBatchID();
 
     QFile file(path);
@@ -52,7 +53,7 @@ void ImportQif(const QString& path, ImportContext& context,
         context.ui.MessageBox(
             QStringLiteral("The file '%1' could not be opened: %2").arg(path, file.errorString()),
             UiServices::Icon::Exclamation);
-        return;
+        return report;
     }
 
     ApplyRules rules;
@@ -63,13 +64,17 @@ void ImportQif(const QString& path, ImportContext& context,
     // A category list goes to the month on screen, whatever month the file was written in.
     rules.budgetYear = context.view.Year();
     rules.budgetPeriod = context.view.Period();
-    const ApplyOutcome outcome = ApplyStatement(context.database, ReadQif(file), accountID, rules);
+    rules.progress = context.progress;
+    const ImportedStatement statement = ReadQif(file);
     file.close();
+    const ApplyOutcome outcome = ApplyStatement(context.database, statement, accountID, rules);
     // A full disk ends the import there with the engine's message.
     if (outcome.failure)
         throw *outcome.failure;
+    report.parts << PartOf(statement, accountID, outcome);
+    report.dateOrder = statement.dateOrder;
     if (outcome.refused.isEmpty())
-        return;
+        return report;
 
     QStringList shown;
     for (const Refusal& refusal : outcome.refused.first(qMin(outcome.refused.size(), ShownLines)))
@@ -82,6 +87,7 @@ void ImportQif(const QString& path, ImportContext& context,
         message += QStringLiteral("\n[%1 more lines were skipped.]")
                        .arg(outcome.refused.size() - shown.size());
     context.ui.MessageBox(AboutFile(message, path), UiServices::Icon::Exclamation);
+    return report;
 }
 
 QString ImportBatchID(const QDateTime& now, qint64 msecsSinceStart) {

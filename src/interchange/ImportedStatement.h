@@ -42,6 +42,9 @@ struct ImportedStatement {
     bool hasAccount = false; // whether the file names its account
     QString accountID;       // as the file names it
     QList<StatementLine> lines;
+    // How the file's dates were read when the file left their order open, such as
+    // "day/month/year"; empty when every date says its own order.
+    QString dateOrder;
 };
 
 } // namespace modImport

@@ -16,6 +16,9 @@ namespace modImport {
 
 namespace {
 
+// How many lines pass between two reports of progress.
+constexpr qsizetype ProgressStep = 256;
+
 // How a line is compared by its values: the date as stored text, the amount in units, the
 // check number (empty when it is not compared) and a text (the memo, or the description).
 struct ValueKey {
@@ -199,7 +202,11 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
         Schema::createImportIndexes(connection);
     HeldRows held(connection, accountID, rules);
     LineStore store(database, accountID, rules);
-    for (const StatementLine& line : statement.lines) {
+    const qsizetype total = statement.lines.size();
+    for (qsizetype done = 0; done < total; ++done) {
+        const StatementLine& line = statement.lines.at(done);
+        if (rules.progress && done % ProgressStep == 0)
+            rules.progress(done, total);
         if (held.holdsFitid(line)) {
             ++outcome.present;
             continue;
@@ -209,13 +216,15 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
             try {
                 if (line.kind == StatementLine::Kind::BudgetEntry) {
                     store.storeBudgetEntry(line);
-                } else if (held.holdsValues(line)) {
+                    ++outcome.budgetEntries;
+                    continue;
+                }
+                if (held.holdsValues(line)) {
                     ++outcome.present;
                     continue;
-                } else {
-                    store.storeTransaction(line);
-                    held.stored(line);
                 }
+                store.storeTransaction(line);
+                held.stored(line);
                 ++outcome.stored;
                 continue;
             } catch (const AppError& error) {
@@ -234,6 +243,8 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
             break;
     }
     batch.commit();
+    if (rules.progress)
+        rules.progress(total, total);
     return outcome;
 }
 

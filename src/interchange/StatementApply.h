@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class clsDatabase;
@@ -32,6 +33,8 @@ struct ApplyRules {
     // The month the budget entries go to.
     qint32 budgetYear = 0;
     qint32 budgetPeriod = 0;
+    // Told now and then how many of the statement's lines are done, of how many.
+    std::function<void(qsizetype done, qsizetype total)> progress;
 };
 
 // A line that was not stored, with why.
@@ -42,7 +45,8 @@ struct Refusal {
 
 // What applying a statement came to.
 struct ApplyOutcome {
-    qsizetype stored = 0;            // transactions added and budget entries made
+    qsizetype stored = 0;            // transactions added
+    qsizetype budgetEntries = 0;     // budget entries made
     qsizetype present = 0;           // lines skipped as held already
     QList<Refusal> refused;          // in statement order
     std::optional<AppError> failure; // the storage gave up: nothing of the apply is kept

@@ -88,7 +88,8 @@ private slots:
         rules.budgetPeriod = 2;
         const ApplyOutcome outcome =
             apply({transaction("F1", 1), transaction("F2", 2), entry}, rules);
-        QCOMPARE(outcome.stored, qsizetype(3));
+        QCOMPARE(outcome.stored, qsizetype(2));
+        QCOMPARE(outcome.budgetEntries, qsizetype(1));
         QCOMPARE(outcome.present, qsizetype(0));
         QCOMPARE(outcome.refused.size(), qsizetype(0));
         QVERIFY(!outcome.failure);

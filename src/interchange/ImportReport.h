@@ -1,0 +1,32 @@
+#pragma once
+
+#include "StatementApply.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace modImport {
+
+// What an import did to one account: the statement's outcome and the days its
+// transactions span.
+struct ImportedPart {
+    QString accountID;
+    ApplyOutcome outcome;
+    QDate firstDate; // of the statement's readable transactions; null when it has none
+    QDate lastDate;
+};
+
+// What one import of a file did, for the summary the person is shown.
+struct ImportReport {
+    QList<ImportedPart> parts; // in file order
+    // How the file's dates were read when the file left it open (a QIF file's order, such
+    // as "day/month/year"); empty when every date says its own order.
+    QString dateOrder;
+};
+
+// The part of a statement applied to the account, its days taken from the statement.
+ImportedPart PartOf(const ImportedStatement& statement, const QString& accountID,
+                    const ApplyOutcome& outcome);
+
+} // namespace modImport
