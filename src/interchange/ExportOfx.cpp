@@ -7,6 +7,7 @@
 #include "UiServices.h"
 #include "Variant.h"
 #include "ViewState.h"
+#include "Windows1252.h"
 #include "clsDatabase.h"
 #include "clsOpenSave.h"
 #include "modCommon.h"
@@ -21,50 +22,69 @@ namespace modExport {
 
 namespace {
 
-const QString Header = QStringLiteral("OFXHEADER:100\r\n"
-                                      "DATA:OFXSGML\r\n"
-                                      "VERSION:102\r\n"
-                                      "SECURITY:NONE\r\n"
-                                      "ENCODING:USASCII\r\n"
-                                      "CHARSET:1252\r\n"
-                                      "COMPRESSION:NONE\r\n"
-                                      "OLDFILEUID:NONE\r\n"
-                                      "NEWFILEUID:NONE\r\n"
-                                      "\r\n");
+// The header lines; only the two that name the text's encoding differ between the forms.
+QByteArray header(bool utf8) {
+    return QByteArrayLiteral("OFXHEADER:100\r\n"
+                             "DATA:OFXSGML\r\n"
+                             "VERSION:102\r\n"
+                             "SECURITY:NONE\r\n") +
+           (utf8 ? "ENCODING:UTF-8\r\n"
+                   "CHARSET:NONE\r\n"
+                 : "ENCODING:USASCII\r\n"
+                   "CHARSET:1252\r\n") +
+           "COMPRESSION:NONE\r\n"
+           "OLDFILEUID:NONE\r\n"
+           "NEWFILEUID:NONE\r\n"
+           "\r\n";
+}
 
 // Unicode code points of the Windows-1252 bytes 0x80 to 0x9F; 0 where the byte is unused.
-constexpr std::array<char32_t, 32> Windows1252High = {
+constexpr std::array<char16_t, 32> Windows1252High = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// The header declares CHARSET:1252; characters that code page lacks become numeric entities.
-void appendWindows1252(QByteArray& bytes, QStringView text) {
-    // Written in place: a character takes one byte unless it becomes an entity.
-    qsizetype used = bytes.size();
-    bytes.resize(used + text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t codePoint = text.at(i).unicode();
-        if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-            bytes.data()[used++] = char(codePoint);
-            continue;
-        }
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
-            text.at(i + 1).isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        const auto high = std::find(Windows1252High.begin(), Windows1252High.end(), codePoint);
-        if (high != Windows1252High.end()) {
-            bytes.data()[used++] = char(0x80 + (high - Windows1252High.begin()));
-            continue;
-        }
-        const QByteArray entity = "&#" + QByteArray::number(quint32(codePoint)) + ';';
-        bytes.resize(bytes.size() + entity.size());
-        std::copy(entity.begin(), entity.end(), bytes.data() + used);
-        used += entity.size();
+// Text as the file holds it: Windows-1252 while every character so far has a byte there,
+// UTF-8 from the first one that has none. Other readers take either form, but not the
+// numeric entities a code page would need for the rest.
+struct FileText {
+    QByteArray bytes;
+    bool utf8 = false;
+};
+
+// Only bytes the code page defines were written, so they decode back exactly.
+void switchToUtf8(FileText& text) {
+    text.bytes = Windows1252::Decode(text.bytes).toUtf8();
+    text.utf8 = true;
+}
+
+// The five bytes Windows-1252 leaves unused do not count as a fit for the control codes
+// that share their numbers: decoders such as iconv refuse them, and with them the rest of
+// the line, which is the whole body. Control codes below 0x80 are the same in both forms.
+void appendText(FileText& out, QStringView text) {
+    if (out.utf8) {
+        out.bytes += text.toUtf8();
+        return;
     }
-    bytes.resize(used);
+    // Written in place: a character takes one byte.
+    qsizetype used = out.bytes.size();
+    out.bytes.resize(used + text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            out.bytes.data()[used++] = char(unit);
+            continue;
+        }
+        const auto high = std::find(Windows1252High.begin(), Windows1252High.end(), unit);
+        if (high == Windows1252High.end()) {
+            out.bytes.resize(used);
+            switchToUtf8(out);
+            out.bytes += text.mid(i).toUtf8();
+            return;
+        }
+        out.bytes.data()[used++] = char(0x80 + (high - Windows1252High.begin()));
+    }
+    out.bytes.resize(used);
 }
 
 // An SGML reader takes "<" as the start of a tag, so text values carry entities instead.
@@ -114,7 +134,7 @@ struct Columns {
     int checkID, amount, fitid, postDate, description, payeeName;
 };
 
-void appendBlock(QByteArray& bytes, const Recordset& rs, const Columns& columns, qint32 position,
+void appendBlock(FileText& out, const Recordset& rs, const Columns& columns, qint32 position,
                  const QByteArray& zoneSuffix, const QSet<QString>& sharedFitids) {
     const Variant checkID = rs.Value(columns.checkID);
     const Currency amount = rs.Value(columns.amount).toCurrency();
@@ -127,33 +147,33 @@ void appendBlock(QByteArray& bytes, const Recordset& rs, const Columns& columns,
         type = "CREDIT";
 
     // The fixed pieces are ASCII and go in as they are; only stored text is converted.
-    bytes += "<STMTTRN><TRNTYPE>";
-    bytes += type;
-    bytes += "<DTPOSTED>";
-    appendTimestamp(bytes, rs.Value(columns.postDate).toDateTime());
-    bytes += zoneSuffix;
-    bytes += "<TRNAMT>";
-    bytes += amount.toPlainText().toLatin1();
-    bytes += "<FITID>";
+    out.bytes += "<STMTTRN><TRNTYPE>";
+    out.bytes += type;
+    out.bytes += "<DTPOSTED>";
+    appendTimestamp(out.bytes, rs.Value(columns.postDate).toDateTime());
+    out.bytes += zoneSuffix;
+    out.bytes += "<TRNAMT>";
+    out.bytes += amount.toPlainText().toLatin1();
+    out.bytes += "<FITID>";
     if (fitid.isEmpty() || sharedFitids.contains(fitid.toText())) {
-        bytes += "OVTW";
-        bytes += QByteArray::number(position);
+        out.bytes += "OVTW";
+        out.bytes += QByteArray::number(position);
     } else {
-        appendWindows1252(bytes, escaped(fitid));
+        appendText(out, escaped(fitid));
     }
     if (!checkID.isEmpty()) {
-        bytes += "<CHECKNUM>";
-        appendWindows1252(bytes, escaped(checkID));
+        out.bytes += "<CHECKNUM>";
+        appendText(out, escaped(checkID));
     }
-    bytes += "<NAME>";
-    appendWindows1252(bytes, escaped(rs.Value(columns.description)));
-    bytes += "<MEMO>";
-    appendWindows1252(bytes, escaped(rs.Value(columns.payeeName)));
-    bytes += "</STMTTRN>";
+    out.bytes += "<NAME>";
+    appendText(out, escaped(rs.Value(columns.description)));
+    out.bytes += "<MEMO>";
+    appendText(out, escaped(rs.Value(columns.payeeName)));
+    out.bytes += "</STMTTRN>";
 }
 
-// The document in Windows-1252; the blocks are converted as they are made, so that the
-// statement of a large account is held once, not as text and again as bytes.
+// The blocks are converted as they are made, so that the statement of a large account is
+// held once, not as text and again as bytes.
 QByteArray statement(const ExportContext& context) {
     const QString accountID = context.view.AccountID();
     // All rows of one QIF import share one FITID, and an importer that skips known ids
@@ -177,7 +197,7 @@ QByteArray statement(const ExportContext& context) {
     QDateTime latest = zeroDate;
     Currency balance;
     qint32 counter = 0;
-    QByteArray blocks;
+    FileText blocks;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const QDateTime postDate = rs.Value(columns.postDate).toDateTime();
         earliest = qMin(earliest, postDate);
@@ -194,7 +214,7 @@ QByteArray statement(const ExportContext& context) {
     const QString balanceTime = timestamp(context.now().toTimeZone(context.zone));
 
     const QString head =
-        Header + QStringLiteral("<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO") +
+        QStringLiteral("<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO") +
         QStringLiteral("</STATUS><DTSERVER>") + serverTime + zoneSuffix +
         QStringLiteral("<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1><STMTTRNRS>"
                        "<TRNUID>0<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS><CURDEF>USD"
@@ -202,16 +222,25 @@ QByteArray statement(const ExportContext& context) {
         escaped(accountID) +
         QStringLiteral("<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST><DTSTART>") + start +
         zoneSuffix + QStringLiteral("<DTEND>") + end + zoneSuffix;
-    const QString tail =
-        QStringLiteral("</BANKTRANLIST><LEDGERBAL><BALAMT>") + balance.toPlainText() +
-        QStringLiteral("<DTASOF>") + balanceTime + zoneSuffix +
-        QStringLiteral("</LEDGERBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n");
+    // Digits and tags only, the same in either form.
+    const QByteArray tail =
+        (QStringLiteral("</BANKTRANLIST><LEDGERBAL><BALAMT>") + balance.toPlainText() +
+         QStringLiteral("<DTASOF>") + balanceTime + zoneSuffix +
+         QStringLiteral("</LEDGERBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n"))
+            .toLatin1();
+    FileText front;
+    appendText(front, head);
+    if (front.utf8 != blocks.utf8)
+        switchToUtf8(front.utf8 ? blocks : front);
+    const QByteArray lines = header(blocks.utf8);
+
     QByteArray document;
-    document.reserve(head.size() + blocks.size() + tail.size());
-    appendWindows1252(document, head);
-    document += blocks;
-    blocks.clear();
-    appendWindows1252(document, tail);
+    document.reserve(lines.size() + front.bytes.size() + blocks.bytes.size() + tail.size());
+    document += lines;
+    document += front.bytes;
+    document += blocks.bytes;
+    blocks.bytes.clear();
+    document += tail;
     return document;
 }
 

@@ -3,11 +3,13 @@
 #include "ScriptedUi.h"
 #include "StoreFixture.h"
 #include "TestMain.h"
+#include "Windows1252.h"
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 // Six rows of one account, listed in the order the database returns them (by month, then
 // amount), and one row of another account that must stay out of the export.
@@ -22,6 +24,10 @@ INSERT INTO Trans (Sequence, AccountID, PostDate, Year, Period, Amount, CheckID,
   (6, 'O''Hare & Co', '2006-03-20', 2006, 3, 1000000, NULL, 'DEP-7', 'Deposit', NULL),
   (7, 'other', '2006-03-05', 2006, 3, 990000, NULL, 'X', 'Elsewhere', NULL);
 )sql");
+
+// The header's two lines that name the file's encoding, in its two forms.
+const QByteArray Windows1252Form("ENCODING:USASCII\r\nCHARSET:1252");
+const QByteArray Utf8Form("ENCODING:UTF-8\r\nCHARSET:NONE");
 
 class ExportTest : public QObject, private StoreFixture {
     Q_OBJECT
@@ -55,6 +61,9 @@ class ExportTest : public QObject, private StoreFixture {
     static QByteArray between(const QByteArray& text, const char* from, const char* to) {
         const qsizetype start = text.indexOf(from) + qsizetype(qstrlen(from));
         return text.mid(start, text.indexOf(to, start) - start);
+    }
+    static QByteArray form(const QByteArray& file) {
+        return between(file, "\r\nSECURITY:NONE\r\n", "\r\nCOMPRESSION:");
     }
     // The columns a statement carries, with the empty values an import stores for nulls.
     QStringList rows(const QString& account, const QString& column = {}) {
@@ -160,26 +169,59 @@ private slots:
         QCOMPARE(suffixes, QStringList(10, QString::fromLatin1(suffix)));
     }
 
-    void textOutsideCodePage_data() {
-        QTest::addColumn<QString>("description");
-        QTest::addColumn<QByteArray>("written");
-        QTest::newRow("Latin-1 letter") << QStringLiteral("Caf\u00e9") << QByteArray("Caf\xe9");
-        QTest::newRow("euro sign in the code page's own range") << QStringLiteral("\u20ac5")
-                                                                << QByteArray("\x80"
-                                                                              "5");
-        QTest::newRow("outside the code page") << QStringLiteral("\u2603") << QByteArray("&#9731;");
-        QTest::newRow("outside the basic plane")
-            << QStringLiteral("\U0001F600") << QByteArray("&#128512;");
-        QTest::newRow("control character with no byte of its own")
-            << QStringLiteral("\u0081") << QByteArray("&#129;");
+    void formFollowsText_data() {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QByteArray>("form");
+        const QString plain = QStringLiteral("A1");
+        QTest::newRow("Latin-1 letters")
+            << plain << QStringList({"Caf\u00e9", "M\u00fcller"}) << Windows1252Form;
+        QTest::newRow("the code page's own letters and signs")
+            << plain << QStringList({"\u20ac5", "\u201equoted\u201c \u2013 \u0160"})
+            << Windows1252Form;
+        QTest::newRow("control codes below 0x80")
+            << plain << QStringList({"a\tb\u0007", "\u007f"}) << Windows1252Form;
+        QTest::newRow("a character outside the code page after one inside it")
+            << plain << QStringList({"Caf\u00e9", "\u6771\u4eac\u96fb\u529b"}) << Utf8Form;
+        QTest::newRow("outside the basic plane, then the code page")
+            << plain << QStringList({"\U0001F600", "Caf\u00e9 \u20ac"}) << Utf8Form;
+        QTest::newRow("control code whose byte is a sign of the code page")
+            << plain << QStringList({"\u0080"}) << Utf8Form;
+        QTest::newRow("control codes whose bytes the code page leaves unused")
+            << plain << QStringList({"\u0081", "\u008d\u008f\u0090\u009d"}) << Utf8Form;
+        QTest::newRow("only the account outside the code page")
+            << QStringLiteral("\u53e3\u5ea7 \u00e9") << QStringList({"Caf\u00e9"}) << Utf8Form;
     }
-    void textOutsideCodePage() {
-        QFETCH(QString, description);
-        QFETCH(QByteArray, written);
-        mDb->Execute(QStringLiteral("INSERT INTO Trans (Sequence, AccountID, PostDate, Amount, "
-                                    "Description) VALUES (1, ?, '2006-03-01', 0, ?)"),
-                     {mView.accountID, description});
-        QCOMPARE(between(exportAccount(context()), "<NAME>", "<MEMO>"), written);
+    // A file that every stored character fits is Windows-1252; any other is UTF-8 throughout,
+    // never a mix, and no character becomes an entity.
+    void formFollowsText() {
+        QFETCH(QString, account);
+        QFETCH(QStringList, names);
+        QFETCH(QByteArray, form);
+        const bool utf8 = form == Utf8Form;
+        mView.accountID = account;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            mDb->Execute(QStringLiteral("INSERT INTO Trans (Sequence, AccountID, PostDate, "
+                                        "Amount, Description) VALUES (?, ?, '2006-03-01', 0, ?)"),
+                         {qint32(i + 1), account, names.at(i)});
+        const QByteArray file = exportAccount(context());
+
+        QCOMPARE(ExportTest::form(file), form);
+        QStringDecoder fromUtf8(QStringConverter::Utf8);
+        const auto decode = [&](const QByteArray& bytes) {
+            return utf8 ? QString(fromUtf8(bytes)) : Windows1252::Decode(bytes);
+        };
+        QCOMPARE(decode(between(file, "<ACCTID>", "<ACCTTYPE>")), account);
+        QStringList written;
+        for (qsizetype at = file.indexOf("<NAME>"); at >= 0; at = file.indexOf("<NAME>", at + 1))
+            written << decode(between(file.mid(at), "<NAME>", "<MEMO>"));
+        QCOMPARE(written, names);
+        if (utf8) {
+            QStringDecoder whole(QStringConverter::Utf8);
+            [[maybe_unused]] const QString text = whole(file);
+            QVERIFY(!whole.hasError());
+        }
+        QVERIFY(!file.contains("&#"));
     }
 
     // A name typed without an extension is used as typed.
@@ -237,15 +279,37 @@ private slots:
         QVERIFY(mUi->messages.first().text.contains(path));
     }
 
+    void importsBackIntoFreshAccount_data() {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("payee");
+        QTest::addColumn<QByteArray>("form");
+        const QString account = QStringLiteral("O'Hare & Co");
+        QTest::newRow("Windows-1252") << account << QStringLiteral("Caf\u00e9 \u20ac")
+                                      << QStringLiteral("M\u00fcller \u2013 x") << Windows1252Form;
+        QTest::newRow("UTF-8") << account << QStringLiteral("\u6771\u4eac\u96fb\u529b")
+                               << QStringLiteral("Caf\u00e9 \u20ac\u2603") << Utf8Form;
+        QTest::newRow("UTF-8 for the account alone")
+            << QStringLiteral("\u53e3\u5ea7 & Co") << QStringLiteral("Caf\u00e9")
+            << QStringLiteral("x") << Utf8Form;
+    }
     void importsBackIntoFreshAccount() {
+        QFETCH(QString, account);
+        QFETCH(QString, description);
+        QFETCH(QString, payee);
+        QFETCH(QByteArray, form);
         mDb->connection().executeScript(SmallAccount);
+        mDb->Execute(QStringLiteral("UPDATE Trans SET AccountID = ? WHERE AccountID = ?"),
+                     {account, mView.accountID});
+        mView.accountID = account;
         mDb->Execute(
             QStringLiteral("INSERT INTO Trans (Sequence, AccountID, PostDate, Year, Period, "
                            "Amount, Description, PayeeName) VALUES "
-                           "(8, ?, '2006-04-01', 2006, 4, -199900, ?, 'x')"),
-            {mView.accountID, QStringLiteral("Caf\u00e9 \u20ac\u2603")});
+                           "(8, ?, '2006-04-01', 2006, 4, -199900, ?, ?)"),
+            {account, description, payee});
         exportAndImportInto(QStringLiteral("fresh"));
-        QCOMPARE(rows(QStringLiteral("fresh")), rows(mView.accountID));
+        QCOMPARE(ExportTest::form(readAll(target(QStringLiteral("out.ofx")))), form);
+        QCOMPARE(rows(QStringLiteral("fresh")), rows(account));
         QCOMPARE(rows(QStringLiteral("fresh"), QStringLiteral("FITID")),
                  QStringList({"OVTW1", "A&B<1>", "OVTW3", "OVTW4", "OVTW5", "DEP-7", "OVTW7"}));
     }
@@ -284,13 +348,32 @@ VALUES (1, 'O''Hare & Co', '2006-03-01', 2006, 3, 10000, 'batch 7', 'First'),
     }
 
     // A reader that nobody here wrote takes every transaction as it was stored.
+    void libofxReadsExport_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QByteArray>("form");
+        QTest::newRow("Windows-1252")
+            << QStringLiteral("Caf\u00e9 M\u00fcller")
+            << QStringLiteral("\u20ac5 \u2013 Stra\u00dfe") << Windows1252Form;
+        QTest::newRow("UTF-8") << QStringLiteral("\u6771\u4eac\u96fb\u529b")
+                               << QStringLiteral("Caf\u00e9 M\u00fcller") << Utf8Form;
+        QTest::newRow("control code whose byte the code page leaves unused")
+            << QStringLiteral("a\u0081b") << QStringLiteral("Interest") << Utf8Form;
+    }
     void libofxReadsExport() {
+        QFETCH(QString, name);
+        QFETCH(QString, memo);
+        QFETCH(QByteArray, form);
         const QString ofxdump = QStandardPaths::findExecutable(QStringLiteral("ofxdump"));
         if (ofxdump.isEmpty())
             QSKIP("ofxdump (Debian package ofx) is not installed");
         mDb->connection().executeScript(SmallAccount);
+        mDb->Execute(
+            QStringLiteral("UPDATE Trans SET Description = ?, PayeeName = ? WHERE Sequence = 4"),
+            {name, memo});
         const QString path = target(QStringLiteral("out.ofx"));
         modExport::ExportOfx(path, context());
+        QCOMPARE(ExportTest::form(readAll(path)), form);
 
         QProcess dump;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -302,9 +385,12 @@ VALUES (1, 'O''Hare & Co', '2006-03-01', 2006, 3, 10000, 'batch 7', 'First'),
         const QString output = QString::fromUtf8(dump.readAllStandardOutput());
 
         QStringList read;
+        QStringList names;
         const QRegularExpression transaction(
             QStringLiteral("ofx_proc_transaction\\(\\):.*?Date posted: ([^\n]*) UTC.*?"
-                           "Total money amount: ([^\n]*)\n.*?transaction: ([^\n]*)\n"),
+                           "Total money amount: ([^\n]*)\n.*?transaction: ([^\n]*)\n"
+                           "(?:    Check number: [^\n]*\n)?"
+                           "(?:    Name of payee or transaction description: ([^\n]*)\n)?"),
             QRegularExpression::DotMatchesEverythingOption);
         for (const auto& match : transaction.globalMatch(output)) {
             // ofxdump moves a midnight to later that day; the day in the export's zone stays.
@@ -315,14 +401,18 @@ VALUES (1, 'O''Hare & Co', '2006-03-01', 2006, 3, 10000, 'batch 7', 'First'),
             utc.setTimeSpec(Qt::UTC);
             read << utc.toOffsetFromUtc(-5 * 3600).date().toString(Qt::ISODate) + u' ' +
                         match.captured(2) + u' ' + match.captured(3);
+            names << match.captured(4);
         }
         QCOMPARE(read, QStringList({"2006-02-27 -50.00 OVTW1", "2006-03-02 -45.20 A&B<1>",
                                     "2006-03-31 0.00 OVTW3", "2006-03-10 0.05 OVTW4",
                                     "2006-03-12 12.50 OVTW5", "2006-03-20 100.00 DEP-7"}));
+        QCOMPARE(names, QStringList({"Rent", "Groceries", "", name, "Refund", "Deposit"}));
         QVERIFY(output.contains(QStringLiteral("Account #: O'Hare & Co\n")));
         QVERIFY(output.contains(QStringLiteral("Ledger balance: 17.35\n")));
-        QVERIFY(
-            output.contains(QStringLiteral("Extra transaction information (memo): Tom & <Tim>")));
+        for (const QString& text : {QStringLiteral("Tom & <Tim>"), memo})
+            QVERIFY2(output.contains(QStringLiteral("Extra transaction information (memo): ") +
+                                     text + u'\n'),
+                     qPrintable(text));
     }
 };
 
