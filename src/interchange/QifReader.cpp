@@ -43,6 +43,38 @@ QStringList dateParts(const QString& text) {
     return {match.captured(1), match.captured(2), match.captured(3)};
 }
 
+// What one date line says of the file's order: "DMY" or "MDY" when only that order reads
+// it as a date (a part above 12 is no month), empty otherwise. Sets needed when the date
+// does not start with a four-digit year.
+QString orderOfDate(QByteArrayView text, bool& needed) {
+    // A quick look at the first two numbers spares most dates being read twice: a year
+    // first needs no order, and two parts up to 12 make a date in both orders or in neither.
+    int numbers[2] = {0, 0};
+    qsizetype firstDigits = 0;
+    qsizetype at = 0;
+    const auto isDigit = [&] { return text.at(at) >= '0' && text.at(at) <= '9'; };
+    for (int n = 0; n < 2; ++n) {
+        while (at < text.size() && !isDigit())
+            ++at;
+        const qsizetype start = at;
+        for (; at < text.size() && isDigit() && at - start < 5; ++at)
+            numbers[n] = numbers[n] * 10 + (text.at(at) - '0');
+        if (n == 0)
+            firstDigits = at - start;
+    }
+    if (firstDigits == 4 || (needed && numbers[0] <= 12 && numbers[1] <= 12))
+        return QString();
+    const QStringList parts = dateParts(QString::fromLatin1(text));
+    if (parts.isEmpty() || parts.first().size() == 4)
+        return QString();
+    needed = true;
+    const bool dayFirst = DateFields::ToDate(parts, QStringLiteral("DMY")).has_value();
+    const bool monthFirst = DateFields::ToDate(parts, QStringLiteral("MDY")).has_value();
+    if (dayFirst == monthFirst)
+        return QString();
+    return dayFirst ? QStringLiteral("DMY") : QStringLiteral("MDY");
+}
+
 // "DMY" as a person reads it: "day/month/year".
 QString orderText(const QString& order) {
     QStringList words;
@@ -128,16 +160,7 @@ void QifReader::decideDateOrder(const QLocale& locale) {
             else if (option.isEmpty())
                 option = named;
         } else if (code == 'D' && section == Section::Transactions && settled.isEmpty()) {
-            const QStringList parts = dateParts(QString::fromLatin1(bytes + at + 1, end - at - 1));
-            if (!parts.isEmpty() && parts.first().size() != 4) {
-                needed = true;
-                // A part above 12, say, can only be the day.
-                const bool dayFirst = DateFields::ToDate(parts, QStringLiteral("DMY")).has_value();
-                const bool monthFirst =
-                    DateFields::ToDate(parts, QStringLiteral("MDY")).has_value();
-                if (dayFirst != monthFirst)
-                    settled = dayFirst ? QStringLiteral("DMY") : QStringLiteral("MDY");
-            }
+            settled = orderOfDate(QByteArrayView(bytes + at + 1, end - at - 1), needed);
         }
         at = end + 1;
     }

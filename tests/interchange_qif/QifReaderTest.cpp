@@ -175,6 +175,10 @@ private slots:
             << "en_GB"
             << "!Option:MDY\n!Type:Bank\nD2023-10-18\n^\n"
             << dated({"2023-10-18"}) << "";
+        QTest::newRow("four-digit years first, then a day-first date")
+            << "en_US"
+            << "!Type:Bank\nD2023-10-18\n^\nD 1/ 2' 23\n^\nD 13/ 2' 23\n^\n"
+            << dated({"2023-10-18", "2023-02-01", "2023-02-13"}) << dmy;
         QTest::newRow("no dates") << "en_GB"
                                   << "!Type:Cat\nNHome:Rent\n^\n"
                                   << QStringList{"B|Rent|Home|0"} << "";
