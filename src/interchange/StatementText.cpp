@@ -155,7 +155,7 @@ std::optional<QString> PlainNumber(const QString& text, const QLocale& locale) {
     }
     if (rest.size() == marks)
         return std::nullopt; // no digit
-    // Where the decimal mark stands; a file that repeats one mark only groups with it.
+    // Where the decimal mark stands; a number that repeats one mark only groups with it.
     qsizetype decimalAt = -1;
     if (mixed) {
         decimalAt = lastMark;
