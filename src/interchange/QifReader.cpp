@@ -8,7 +8,6 @@
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringList>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -16,11 +15,82 @@ namespace {
 
 constexpr int TextLength = 50;
 
+// A header line means the same with blanks after it.
+QString headerOf(QStringView line) {
+    qsizetype end = line.size();
+    while (end > 0 && line.at(end - 1).isSpace())
+        --end;
+    return line.left(end).toString();
+}
+
+// The order of day, month and year an option header names, such as "DMY"; empty for any
+// other header.
+QString dateOption(const QString& header) {
+    for (const char* order : {"MDY", "DMY", "YMD"}) {
+        if (header == QStringLiteral("!Option:") + QLatin1String(order))
+            return QString::fromLatin1(order);
+    }
+    return QString();
+}
+
+// The three parts of a numeric date as written; empty when the text is no such date.
+QStringList dateParts(const QString& text) {
+    static const QRegularExpression numeric(
+        QStringLiteral(R"(^\s*(\d{1,4})\s*[/.'-]\s*(\d{1,2})\s*[/.'-]\s*(\d{1,4})\s*$)"));
+    const QRegularExpressionMatch match = numeric.match(text);
+    if (!match.hasMatch())
+        return QStringList();
+    return {match.captured(1), match.captured(2), match.captured(3)};
+}
+
+// What one date line says of the file's order: "DMY" or "MDY" when only that order reads
+// it as a date (a part above 12 is no month), empty otherwise. Sets needed when the date
+// does not start with a four-digit year.
+QString orderOfDate(QByteArrayView text, bool& needed) {
+    // A quick look at the first two numbers spares most dates being read twice: a year
+    // first needs no order, and two parts up to 12 make a date in both orders or in neither.
+    int numbers[2] = {0, 0};
+    qsizetype firstDigits = 0;
+    qsizetype at = 0;
+    const auto isDigit = [&] { return text.at(at) >= '0' && text.at(at) <= '9'; };
+    for (int n = 0; n < 2; ++n) {
+        while (at < text.size() && !isDigit())
+            ++at;
+        const qsizetype start = at;
+        for (; at < text.size() && isDigit() && at - start < 5; ++at)
+            numbers[n] = numbers[n] * 10 + (text.at(at) - '0');
+        if (n == 0)
+            firstDigits = at - start;
+    }
+    if (firstDigits == 4 || (needed && numbers[0] <= 12 && numbers[1] <= 12))
+        return QString();
+    const QStringList parts = dateParts(QString::fromLatin1(text));
+    if (parts.isEmpty() || parts.first().size() == 4)
+        return QString();
+    needed = true;
+    const bool dayFirst = DateFields::ToDate(parts, QStringLiteral("DMY")).has_value();
+    const bool monthFirst = DateFields::ToDate(parts, QStringLiteral("MDY")).has_value();
+    if (dayFirst == monthFirst)
+        return QString();
+    return dayFirst ? QStringLiteral("DMY") : QStringLiteral("MDY");
+}
+
+// "DMY" as a person reads it: "day/month/year".
+QString orderText(const QString& order) {
+    QStringList words;
+    for (QChar field : order)
+        words << (field == u'D'   ? QStringLiteral("day")
+                  : field == u'M' ? QStringLiteral("month")
+                                  : QStringLiteral("year"));
+    return words.join(u'/');
+}
+
 } // namespace
 
 QifReader::QifReader(QIODevice& device, const QLocale& locale)
-    : mBytes(device.readAll()), mLocale(locale), mDateOrder(DateFields::Order(locale)),
-      mIsUtf8(isUtf8(mBytes)) {}
+    : mBytes(device.readAll()), mLocale(locale), mIsUtf8(isUtf8(mBytes)) {
+    decideDateOrder(locale);
+}
 
 bool QifReader::isUtf8(const QByteArray& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8);
@@ -34,8 +104,7 @@ QifReader::Section QifReader::sectionOf(const QString& header) {
         QStringLiteral("!Type:CCard"),    QStringLiteral("!Type:Oth A"),
         QStringLiteral("!Type:Oth L"),    QStringLiteral("!Type:Invst"),
         QStringLiteral("!Type:Memorized")};
-    // Any other header, such as an account list, an option or a header with a trailing
-    // blank, is read as a list.
+    // Any other header, such as an account list or an option, is read as a list.
     return transactionHeaders.contains(header) ? Section::Transactions : Section::List;
 }
 
@@ -43,7 +112,9 @@ std::optional<QifItem> QifReader::next() {
     while (const std::optional<QString> line = readLine()) {
         const QChar code = line->isEmpty() ? QChar() : line->at(0);
         if (code == u'!') {
-            mSection = sectionOf(*line);
+            // An order of dates is no section: the records around it go on.
+            if (const QString header = headerOf(*line); dateOption(header).isEmpty())
+                mSection = sectionOf(header);
             continue;
         }
         if (code == u'^') {
@@ -67,6 +138,37 @@ std::optional<QifItem> QifReader::next() {
             return QifSkippedLine{*line};
     }
     return std::nullopt;
+}
+
+void QifReader::decideDateOrder(const QLocale& locale) {
+    QString option;
+    QString settled;
+    bool needed = false; // whether a date does not start with its year
+    Section section = Section::None;
+    const char* bytes = mBytes.constData();
+    const qsizetype size = mBytes.size();
+    qsizetype at = mBytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < size) {
+        qsizetype end = at;
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const char code = at < end ? bytes[at] : '\0';
+        if (code == '!') {
+            const QString header = headerOf(QString::fromLatin1(bytes + at, end - at));
+            if (const QString named = dateOption(header); named.isEmpty())
+                section = sectionOf(header);
+            else if (option.isEmpty())
+                option = named;
+        } else if (code == 'D' && section == Section::Transactions && settled.isEmpty()) {
+            settled = orderOfDate(QByteArrayView(bytes + at + 1, end - at - 1), needed);
+        }
+        at = end + 1;
+    }
+    mDateOrder = !option.isEmpty()    ? option
+                 : !settled.isEmpty() ? settled
+                                      : DateFields::Order(locale);
+    if (needed)
+        mDateOrderText = orderText(mDateOrder);
 }
 
 std::optional<QString> QifReader::readLine() {
@@ -119,15 +221,20 @@ bool QifReader::readTransactionLine(QChar code, const QString& rest) {
     bool unconvertible = false;
     switch (code.unicode()) {
     case u'D':
-        if (const std::optional<QDate> date = readDate(QString(rest).replace(u'\'', u'/'))) {
+        if (const std::optional<QDate> date = readDate(rest)) {
             mFields.date = *date;
             return true;
         }
         return false;
-    case u'T':
-        if (const std::optional<Currency> amount = readNumber(rest, unconvertible))
+    case u'T': {
+        // A blank amount says nothing; any other one that is no number is listed.
+        if (rest.trimmed().isEmpty())
+            return true;
+        const std::optional<Currency> amount = readNumber(rest, unconvertible);
+        if (amount)
             mFields.amount = *amount;
-        return !unconvertible;
+        return amount.has_value();
+    }
     case u'N': {
         const std::optional<Currency> number = readNumber(rest, unconvertible);
         if (unconvertible)
@@ -187,31 +294,26 @@ bool QifReader::readListLine(QChar code, const QString& rest) {
 }
 
 std::optional<QDate> QifReader::readDate(const QString& text) const {
-    static const QRegularExpression numeric(
-        QStringLiteral(R"(^\s*(\d{1,4})\s*[/.-]\s*(\d{1,2})\s*[/.-]\s*(\d{1,4})\s*$)"));
-    const QRegularExpressionMatch match = numeric.match(text);
-    if (!match.hasMatch())
+    const QStringList parts = dateParts(text);
+    if (parts.isEmpty())
         return std::nullopt;
-    // A four-digit first field can only be a year: year/month/day in any locale.
-    const QString order = match.capturedLength(1) == 4 ? QStringLiteral("YMD") : mDateOrder;
-    return DateFields::ToDate({match.captured(1), match.captured(2), match.captured(3)}, order);
+    // A four-digit first part can only be a year: year/month/day whatever the file's order.
+    const QString order = parts.first().size() == 4 ? QStringLiteral("YMD") : mDateOrder;
+    return DateFields::ToDate(parts, order);
 }
 
 std::optional<Currency> QifReader::readNumber(const QString& text, bool& unconvertible) const {
-    unconvertible = false;
-    if (const std::optional<Currency> amount = Currency::parse(text, mLocale))
-        return amount;
+    const std::optional<Currency> amount = StatementText::ReadAmount(text, mLocale);
     // A number all the same, but one that an amount cannot hold.
-    bool ok = false;
-    const double value = mLocale.toDouble(text.trimmed(), &ok);
-    unconvertible = ok && std::isfinite(value);
-    return std::nullopt;
+    unconvertible = !amount && StatementText::PlainNumber(text, mLocale).has_value();
+    return amount;
 }
 
 modImport::ImportedStatement ReadQif(QIODevice& device, const QLocale& locale) {
     using modImport::StatementLine;
     modImport::ImportedStatement statement;
     QifReader reader(device, locale);
+    statement.dateOrder = reader.dateOrder();
     while (const std::optional<QifItem> item = reader.next()) {
         StatementLine line;
         if (const auto* transaction = std::get_if<QifTransaction>(&*item)) {

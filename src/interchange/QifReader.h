@@ -41,7 +41,11 @@ struct QifSkippedLine {
 using QifItem = std::variant<QifTransaction, QifBudgetEntry, QifSkippedLine>;
 
 // Reads a Quicken Interchange Format file line by line into its records and the lines it
-// could not read, in file order. Dates and numbers follow the given locale's rules.
+// could not read, in file order. Numbers have "." or "," as their decimal mark
+// (StatementText::ReadAmount). The file's dates share one order of day and month: an
+// "!Option:MDY", "!Option:DMY" or "!Option:YMD" line names it, else the first date that
+// only one order reads as a date settles it, else the locale's order holds. A date that
+// starts with a four-digit year is read year/month/day whatever the order.
 class QifReader {
 public:
     // Text is UTF-8 when the whole file is valid UTF-8, otherwise Windows-1252; NUL bytes
@@ -50,6 +54,10 @@ public:
 
     // The next record or unreadable line; none at the end of the file.
     std::optional<QifItem> next();
+
+    // The order the file's dates are read in, such as "day/month/year"; empty when no date
+    // of the file needs one.
+    QString dateOrder() const { return mDateOrderText; }
 
 private:
     enum class Section { None, Transactions, List };
@@ -67,20 +75,23 @@ private:
 
     static bool isUtf8(const QByteArray& bytes);
     static Section sectionOf(const QString& header);
+    // A quick look at the file's headers and dates, before any record is read.
+    void decideDateOrder(const QLocale& locale);
     std::optional<QString> readLine();
     std::optional<QifItem> endRecord(const QString& line);
     // False when the line cannot be read.
     bool readTransactionLine(QChar code, const QString& rest);
     bool readListLine(QChar code, const QString& rest);
     std::optional<QDate> readDate(const QString& text) const;
-    // A number by the locale's rules; none when the text is no number. Sets unconvertible
-    // when it is a number that an amount cannot hold.
+    // A number as StatementText::ReadAmount reads it; none when the text is no number.
+    // Sets unconvertible when it is a number that an amount cannot hold.
     std::optional<Currency> readNumber(const QString& text, bool& unconvertible) const;
 
     QByteArray mBytes; // the whole file: lines are cut from it without a read per byte
     qsizetype mAt = 0;
     QLocale mLocale;
     QString mDateOrder; // such as "MDY"
+    QString mDateOrderText;
     bool mIsUtf8;
     QStringDecoder mUtf8{QStringConverter::Utf8}; // skips a byte-order mark
     Section mSection = Section::None;
@@ -90,5 +101,5 @@ private:
 // The whole file read by a QifReader as a statement without an account: transactions keep
 // their file order, their payee becomes the description ("(Blank)" when empty); list
 // entries become budget entries, those without a category and an amount left out; lines
-// that could not be read are kept as such.
+// that could not be read are kept as such. The order of its dates is the reader's.
 modImport::ImportedStatement ReadQif(QIODevice& device, const QLocale& locale = QLocale());

@@ -129,4 +129,74 @@ std::optional<Currency> ReadOfxAmount(const QString& text, const QLocale& locale
     return Currency::parse(text, locale);
 }
 
+std::optional<QString> PlainNumber(const QString& text, const QLocale& locale) {
+    QStringView rest = QStringView(text).trimmed();
+    bool negative = false;
+    const QString minus = locale.negativeSign();
+    if (rest.startsWith(u'-') || rest.startsWith(u'+')) {
+        negative = rest.front() == u'-';
+        rest = rest.mid(1);
+    } else if (!minus.isEmpty() && rest.startsWith(minus)) {
+        negative = true;
+        rest = rest.mid(minus.size());
+    }
+    qsizetype marks = 0;
+    qsizetype lastMark = -1;
+    bool mixed = false;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const QChar ch = rest.at(i);
+        if (ch == u'.' || ch == u',') {
+            mixed = mixed || (lastMark >= 0 && rest.at(lastMark) != ch);
+            lastMark = i;
+            ++marks;
+        } else if (ch < u'0' || ch > u'9') {
+            return std::nullopt;
+        }
+    }
+    if (rest.size() == marks)
+        return std::nullopt; // no digit
+    // Where the decimal mark stands; a number that repeats one mark only groups with it.
+    qsizetype decimalAt = -1;
+    if (mixed) {
+        decimalAt = lastMark;
+    } else if (marks == 1) {
+        const bool couldGroup = lastMark >= 1 && lastMark <= 3 && rest.front() != u'0' &&
+                                rest.size() - lastMark - 1 == 3;
+        if (!couldGroup || locale.decimalPoint() == QString(rest.at(lastMark)))
+            decimalAt = lastMark;
+    }
+    const QStringView whole = decimalAt < 0 ? rest : rest.left(decimalAt);
+    QString digits = negative ? QStringLiteral("-") : QString();
+    qsizetype groupStart = 0;
+    for (qsizetype i = 0; i <= whole.size(); ++i) {
+        if (i < whole.size() && whole.at(i) != u'.' && whole.at(i) != u',')
+            continue;
+        const qsizetype length = i - groupStart;
+        if (i < whole.size() && decimalAt >= 0 && whole.at(i) == rest.at(decimalAt))
+            return std::nullopt; // a second decimal mark
+        // The first group has one to three digits, every later one three.
+        const bool grouped = groupStart > 0 || i < whole.size();
+        if (grouped && (groupStart == 0 ? length < 1 || length > 3 : length != 3))
+            return std::nullopt;
+        digits += whole.mid(groupStart, length);
+        groupStart = i + 1;
+    }
+    if (digits.isEmpty() || digits == QStringLiteral("-"))
+        digits += u'0';
+    const QStringView fraction = decimalAt < 0 ? QStringView() : rest.mid(decimalAt + 1);
+    if (!fraction.isEmpty()) {
+        digits += u'.';
+        digits += fraction;
+    }
+    return digits;
+}
+
+std::optional<Currency> ReadAmount(const QString& text, const QLocale& locale) {
+    const std::optional<QString> plain = PlainNumber(text, locale);
+    if (!plain)
+        return std::nullopt;
+    const std::optional<Currency> amount = Currency::fromPlainText(*plain);
+    return amount && amount->isEntry() ? amount : std::nullopt;
+}
+
 } // namespace StatementText

@@ -30,4 +30,16 @@ QString DecodeEntities(const QString& text);
 // Currency::LargestEntry.
 std::optional<Currency> ReadOfxAmount(const QString& text, const QLocale& locale = QLocale());
 
+// A number as finance programs write it, in plain decimal text ("-1234.56"); none when the
+// text is no such number. A leading sign, digits, and "." or "," as the decimal mark
+// whatever the locale; the other one, or the same one repeated, groups digits by three
+// ("25,000.00", "1.234,56", "1,234,567"). Only a lone mark with three digits after it
+// ("1,234") could be either: the locale's decimal point decides it, unless the digits
+// before it could not be a group (none, a leading 0, or more than three).
+std::optional<QString> PlainNumber(const QString& text, const QLocale& locale = QLocale());
+
+// The PlainNumber of the text as an amount; none when it is no number or lies beyond
+// Currency::LargestEntry.
+std::optional<Currency> ReadAmount(const QString& text, const QLocale& locale = QLocale());
+
 } // namespace StatementText

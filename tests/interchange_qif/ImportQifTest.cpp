@@ -31,7 +31,7 @@ class ImportQifTest : public QObject, private StoreFixture {
     int mImports = 0;
 
     // Imports with a stamp of its own per import, "batch 1", "batch 2" and so on.
-    void import(const QString& path) {
+    modImport::ImportReport import(const QString& path) {
         mImported = path;
         ImportContext context{*mDb, *mUi, mView, [this](QString& accountID) {
                                   mAsked << accountID;
@@ -39,8 +39,8 @@ class ImportQifTest : public QObject, private StoreFixture {
                                       accountID = Account;
                                   return mAccountChosen;
                               }};
-        modImport::ImportQif(path, context,
-                             [this] { return QStringLiteral("batch %1").arg(++mImports); });
+        return modImport::ImportQif(path, context,
+                                    [this] { return QStringLiteral("batch %1").arg(++mImports); });
     }
 
     // A file with the text, its lines ended by CR LF as the import driver leaves them.
@@ -154,8 +154,8 @@ private slots:
             << QStringList();
         QTest::newRow("T1,234.56")
             << record.arg("T1,234.56") << row("1234.56|(Blank)|||(none)") << QStringList();
-        QTest::newRow("Tabc leaves 0")
-            << record.arg("Tabc") << row("0|(Blank)|||(none)") << QStringList();
+        QTest::newRow("Tabc is listed, its record stored")
+            << record.arg("Tabc") << row("0|(Blank)|||(none)") << QStringList{"Tabc"};
         QTest::newRow("subcategory stored whole")
             << record.arg("LFood:Groceries") << row("0|(Blank)|||Food:Groceries") << QStringList();
         QTest::newRow("transfer stored whole")
@@ -169,9 +169,9 @@ private slots:
         QTest::newRow("two identical records both stored")
             << "!Type:Bank\nD1/25/2006\nT6\nMm\n^\nD1/25/2006\nT6\nMm\n^\n"
             << row("6|(Blank)|m||(none)") + row("6|(Blank)|m||(none)") << QStringList();
-        QTest::newRow("header with a trailing blank stores no transaction")
+        QTest::newRow("header with a trailing blank is the same header")
             << "!Type:Bank \nD1/25/2006\nT6\n^\n"
-            << QStringList() << QStringList();
+            << row("6|(Blank)|||(none)") << QStringList();
         QTest::newRow("lines before the first header ignored")
             << "D1/20/2006\nT9\n^\n!Type:Bank\nD1/25/2006\nT6\n^\n"
             << row("6|(Blank)|||(none)") << QStringList();
@@ -414,9 +414,8 @@ private slots:
 
         QTest::newRow("blank-padded dates")
             << "rb-qif__3_records_spaced.qif" << 3 << "0" << QStringList();
-        QTest::newRow("day-first date under US rules")
-            << "rb-qif__3_records_separator.qif" << 2 << "-31030"
-            << QStringList{"D29/12/2010", "^"};
+        QTest::newRow("day-first dates on a US computer")
+            << "rb-qif__3_records_separator.qif" << 3 << "-31000" << QStringList();
         QTest::newRow("credit card, padded amounts")
             << "jgnash__bank1.qif" << 6 << "-166.74" << QStringList();
         QTest::newRow("ISO and US dates")
@@ -425,7 +424,9 @@ private slots:
             << "csv2ofx__ubs-ch-fr.qif" << 3 << "30" << QStringList();
         QTest::newRow("splits") << "rb-qif__splits.qif" << 2 << "-925" << QStringList();
         QTest::newRow("header with a trailing blank")
-            << "gnucash__abc.qif" << 0 << "0" << QStringList();
+            << "gnucash__abc.qif" << 7 << "1711" << QStringList();
+        QTest::newRow("German sample, day-first dates")
+            << "gnucash-docs__gnc_Sample_QIF-de.qif" << 27 << "-4109.73" << QStringList();
     }
 
     void realFileTotals() {
@@ -440,6 +441,49 @@ private slots:
                      .toPlainText(),
                  sum);
         QCOMPARE(messageTexts(), skippedMessage(skipped));
+    }
+
+    // A German finance program writes headers with a trailing blank, month-first dates with
+    // dots under an option line and amounts with decimal commas.
+    void otherProgramsExport_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en_US", "de_DE", "pt_BR", "en_GB"})
+            QTest::newRow(locale) << locale;
+    }
+
+    void otherProgramsExport() {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const modImport::ImportReport report = import(write(QString::fromUtf8(
+            "!Option:MDY\n!Type:Bank \nD10.02.23\nT2.500,00\nPGehalt\n^\nD10.18.23\n"
+            "T-19,78\nPB\u00e4ckerei\nMBr\u00f6tchen\n^\nD10.31.23\nT-1.234,56\nPMiete\n^\n")));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(
+            transactions(),
+            (QStringList{"2023-10-02|2500|Gehalt|||(none)|2023/10|batch 1",
+                         QString::fromUtf8("2023-10-18|-19.78|B\u00e4ckerei|Br\u00f6tchen||(none)|"
+                                           "2023/10|batch 1"),
+                         "2023-10-31|-1234.56|Miete|||(none)|2023/10|batch 1"}));
+        QCOMPARE(messageTexts(), QStringList());
+        QCOMPARE(report.dateOrder, QStringLiteral("month/day/year"));
+    }
+
+    // The file's order of day and month goes to the import's report.
+    void dateOrder_isReported_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("day first") << "!Type:Bank\nD1/2/2006\n^\nD25/1/2006\n^\n"
+                                   << "day/month/year";
+        QTest::newRow("US computer's order") << "!Type:Bank\nD1/2/2006\n^\n"
+                                             << "month/day/year";
+        QTest::newRow("year first") << "!Type:Bank\nD2006-01-02\n^\n"
+                                    << "";
+    }
+
+    void dateOrder_isReported() {
+        QFETCH(QString, text);
+        QFETCH(QString, order);
+        QCOMPARE(import(write(text)).dateOrder, order);
     }
 
     void utf8File_keepsItsText() {

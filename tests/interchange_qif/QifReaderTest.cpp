@@ -23,8 +23,10 @@ QString describe(const QifItem& item) {
     return QStringLiteral("S|") + std::get<QifSkippedLine>(item).text;
 }
 
-// Every record and unreadable line of the bytes, in file order.
-QStringList readAll(const QByteArray& bytes, const QLocale& locale = QLocale()) {
+// Every record and unreadable line of the bytes, in file order; the order of their dates
+// into dateOrder when given.
+QStringList readAll(const QByteArray& bytes, const QLocale& locale = QLocale(),
+                    QString* dateOrder = nullptr) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -32,6 +34,8 @@ QStringList readAll(const QByteArray& bytes, const QLocale& locale = QLocale()) 
     QStringList items;
     while (const std::optional<QifItem> item = reader.next())
         items << describe(*item);
+    if (dateOrder)
+        *dateOrder = reader.dateOrder();
     return items;
 }
 
@@ -80,8 +84,18 @@ private slots:
                                              << "2006-01-25";
         QTest::newRow("month and day out of range") << us << "D13/45/2006"
                                                     << "";
-        QTest::newRow("day-first date under US rules") << us << "D29/12/2010"
-                                                       << "";
+        // The file's one date says the order of its parts.
+        QTest::newRow("day-first date on a US computer") << us << "D29/12/2010"
+                                                         << "2010-12-29";
+        QTest::newRow("month-first date on a UK computer") << "en_GB"
+                                                           << "D12/29/2010"
+                                                           << "2010-12-29";
+        QTest::newRow("dots, month first") << us << "D10.18.23"
+                                           << "2023-10-18";
+        QTest::newRow("dots, day first") << us << "D18.10.2023"
+                                         << "2023-10-18";
+        QTest::newRow("dashes") << us << "D10-18-2023"
+                                << "2023-10-18";
         QTest::newRow("no separators") << us << "D20240102"
                                        << "";
         QTest::newRow("three-digit year") << us << "D1/2/006"
@@ -104,6 +118,86 @@ private slots:
         QCOMPARE(items, expected);
     }
 
+    void dateOrderOfTheFile_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("order");
+
+        const auto dated = [](const QStringList& dates) {
+            QStringList items;
+            for (const QString& date : dates)
+                items << QStringLiteral("T|") + date + QStringLiteral("|0||||(none)");
+            return items;
+        };
+        const QString dmy = QStringLiteral("day/month/year");
+        const QString mdy = QStringLiteral("month/day/year");
+        // A later date settles the order for the earlier ones too.
+        const QString uk =
+            QStringLiteral("!Type:Bank\nD01/02/2023\n^\nD25/02/2023\n^\nD3/4/23\n^\n");
+        QTest::newRow("UK file on a US computer")
+            << "en_US" << uk << dated({"2023-02-01", "2023-02-25", "2023-04-03"}) << dmy;
+        QTest::newRow("UK file on a German computer")
+            << "de_DE" << uk << dated({"2023-02-01", "2023-02-25", "2023-04-03"}) << dmy;
+        const QString us =
+            QStringLiteral("!Type:Bank\nD01/02/2023\n^\nD02/25/2023\n^\nD3/4/23\n^\n");
+        QTest::newRow("US file on a UK computer")
+            << "en_GB" << us << dated({"2023-01-02", "2023-02-25", "2023-03-04"}) << mdy;
+        QTest::newRow("US file on a Brazilian computer")
+            << "pt_BR" << us << dated({"2023-01-02", "2023-02-25", "2023-03-04"}) << mdy;
+        const QString ambiguous = QStringLiteral("!Type:Bank\nD01/02/2023\n^\nD3.4.23\n^\n");
+        QTest::newRow("all ambiguous, US computer")
+            << "en_US" << ambiguous << dated({"2023-01-02", "2023-03-04"}) << mdy;
+        for (const char* locale : {"en_GB", "de_DE", "pt_BR"})
+            QTest::addRow("all ambiguous, %s computer", locale)
+                << locale << ambiguous << dated({"2023-02-01", "2023-04-03"}) << dmy;
+        QTest::newRow("option line wins over the dates")
+            << "en_GB"
+            << "!Option:MDY\n!Type:Bank\nD25/01/2023\n^\nD01/02/2023\n^\n"
+            << QStringList{"S|D25/01/2023", "S|^", "T|2023-01-02|0||||(none)"} << mdy;
+        QTest::newRow("option line within a section keeps the section")
+            << "en_US"
+            << "!Type:Bank \n!Option:DMY \nD01/02/23\n^\n"
+            << dated({"2023-02-01"}) << dmy;
+        QTest::newRow("option of two-digit years first")
+            << "en_US"
+            << "!Option:YMD\n!Type:Bank\nD23/10/18\n^\nD2023-10-19\n^\n"
+            << dated({"2023-10-18", "2023-10-19"}) << "year/month/day";
+        QTest::newRow("a date no order reads settles nothing")
+            << "en_GB"
+            << "!Type:Bank\nD13/45/2006\n^\nD01/02/2006\n^\n"
+            << QStringList{"S|D13/45/2006", "S|^", "T|2006-02-01|0||||(none)"} << dmy;
+        QTest::newRow("descriptions in a list are no dates")
+            << "en_US"
+            << "!Type:Cat\nNHome:Rent\nD25/01/2023\n^\n!Type:Bank\nD01/02/2023\n^\n"
+            << QStringList{"B|Rent|Home|0", "T|2023-01-02|0||||(none)"} << mdy;
+        QTest::newRow("four-digit years first need no order")
+            << "en_GB"
+            << "!Option:MDY\n!Type:Bank\nD2023-10-18\n^\n"
+            << dated({"2023-10-18"}) << "";
+        QTest::newRow("four-digit years first, then a day-first date")
+            << "en_US"
+            << "!Type:Bank\nD2023-10-18\n^\nD 1/ 2' 23\n^\nD 13/ 2' 23\n^\n"
+            << dated({"2023-10-18", "2023-02-01", "2023-02-13"}) << dmy;
+        QTest::newRow("no dates") << "en_GB"
+                                  << "!Type:Cat\nNHome:Rent\n^\n"
+                                  << QStringList{"B|Rent|Home|0"} << "";
+        QTest::newRow("byte-order mark before the first header")
+            << "en_US"
+            << "\xef\xbb\xbf!Type:Bank\nD01/02/23\n^\nD13/02/23\n^\n"
+            << dated({"2023-02-01", "2023-02-13"}) << dmy;
+    }
+
+    void dateOrderOfTheFile() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QStringList, items);
+        QFETCH(QString, order);
+        QString read;
+        QCOMPARE(readAll(text.toUtf8(), QLocale(locale), &read), items);
+        QCOMPARE(read, order);
+    }
+
     void fields_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("lines");
@@ -117,7 +211,19 @@ private slots:
         QTest::newRow("negative grouped amount")
             << us << "T-30,020.00" << record("-30020||||(none)");
         QTest::newRow("blank-padded amount") << us << "T     30.00" << record("30||||(none)");
-        QTest::newRow("amount that is no number") << us << "Tabc" << record("0||||(none)");
+        QTest::newRow("decimal comma under US rules")
+            << us << "T-19,78" << record("-19.78||||(none)");
+        QTest::newRow("decimal point under German rules")
+            << "de_DE"
+            << "T50000.00" << record("50000||||(none)");
+        QTest::newRow("US grouping under Brazilian rules")
+            << "pt_BR"
+            << "T25,000.00" << record("25000||||(none)");
+        QTest::newRow("blank amount") << us << "T   " << record("0||||(none)");
+        QTest::newRow("amount that is no number")
+            << us << "Tabc" << QStringList{"S|Tabc", "T|2006-01-25|0||||(none)"};
+        QTest::newRow("amount with misplaced groups")
+            << us << "T12,34.5" << QStringList{"S|T12,34.5", "T|2006-01-25|0||||(none)"};
         QTest::newRow("amount in the locale's separators")
             << "de_DE"
             << "T-1.234,56" << record("-1234.56||||(none)");
@@ -170,9 +276,9 @@ private slots:
                                    "!Type:Invst", "!Type:Memorized"})
             QTest::newRow(header) << QString(header) + "\nD1/3/2006\nT1\n^\n"
                                   << QStringList{"T|2006-01-03|1||||(none)"};
-        QTest::newRow("header with a trailing blank is a list")
-            << "!Type:Bank \nD1/3/2006\nT1\nNDEP\nPShop\n^\n"
-            << QStringList{"B|(none)||0"};
+        QTest::newRow("header with trailing blanks")
+            << "!Type:Bank \t\nD1/3/2006\nT1\nNDEP\nPShop\n^\n!Type:Cat \nNHome:Rent\n^\n"
+            << QStringList{"T|2006-01-03|1|DEP||Shop|(none)", "B|Rent|Home|0"};
         QTest::newRow("headers compare case-sensitively") << "!type:bank\nD1/3/2006\nT1\n^\n"
                                                           << QStringList{"B|(none)||0"};
         QTest::newRow("category list adds up its amounts")
@@ -185,6 +291,12 @@ private slots:
                                                   << QStringList{"B|(none)||0", "B|(none)||40"};
         QTest::newRow("budget amount that is no number") << "!Type:Cat\nNHome:Rent\nBabc\nB5\n^\n"
                                                          << QStringList{"B|Rent|Home|5"};
+        QTest::newRow("budget amounts with decimal commas")
+            << "!Type:Cat\nNHome:Rent\nB1.234,50\nB0,50\n^\n"
+            << QStringList{"B|Rent|Home|1235"};
+        QTest::newRow("budget amount beyond the largest entry")
+            << "!Type:Cat\nNHome:Rent\nB5\nB1000000000000\n^\n"
+            << QStringList{"S|B1000000000000", "B|Rent|Home|5"};
         QTest::newRow("account list is a list")
             << "!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\n!Clear:AutoSwitch\n"
             << QStringList{"B|(none)||0"};
