@@ -4,6 +4,7 @@
 #include "Windows1252.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace StatementText {
 
@@ -130,6 +131,7 @@ std::optional<Currency> ReadOfxAmount(const QString& text, const QLocale& locale
 }
 
 std::optional<QString> PlainNumber(const QString& text, const QLocale& locale) {
+    QString ungrouped;
     QStringView rest = QStringView(text).trimmed();
     bool negative = false;
     const QString minus = locale.negativeSign();
@@ -139,6 +141,29 @@ std::optional<QString> PlainNumber(const QString& text, const QLocale& locale) {
     } else if (!minus.isEmpty() && rest.startsWith(minus)) {
         negative = true;
         rest = rest.mid(minus.size());
+    }
+    // A blank or an apostrophe only ever groups digits ("1 234,56", "1'234.56"): with
+    // one, a lone "." or "," is the decimal mark, and the groups are checked here.
+    const auto groupOnly = [](QChar ch) {
+        return ch == u' ' || ch == u'\'' || ch == QChar(0x00A0) || ch == QChar(0x202F);
+    };
+    if (const auto first = std::find_if(rest.begin(), rest.end(), groupOnly); first != rest.end()) {
+        const QChar group = *first;
+        const qsizetype point = std::max(rest.indexOf(u'.'), rest.indexOf(u','));
+        const QStringView whole = point < 0 ? rest : rest.left(point);
+        const QList<QStringView> groups = whole.split(group);
+        if (groups.first().isEmpty() || groups.first().size() > 3)
+            return std::nullopt;
+        for (qsizetype i = 1; i < groups.size(); ++i) {
+            if (groups.at(i).size() != 3)
+                return std::nullopt;
+        }
+        for (const QStringView part : groups)
+            ungrouped += part;
+        // What follows has no group marks: a second mark or a stray character fails there.
+        if (point >= 0)
+            ungrouped += u'.' + rest.mid(point + 1).toString();
+        rest = ungrouped;
     }
     qsizetype marks = 0;
     qsizetype lastMark = -1;

@@ -51,7 +51,11 @@ private slots:
         all("mark at the end", "5.", "5");
         all("blanks and a plus", "  +30.00 ", "30.00");
         all("whole number", "-7", "-7");
-        all("blank between groups", "1 234,56", "");
+        all("blank between groups", "1 234,56", "1234.56");
+        all("apostrophe between groups", "-1'234'567.50", "-1234567.50");
+        all("no-break space between groups", "12\u00a0345", "12345");
+        all("blank before a short group", "1 23,45", "");
+        all("blank and a grouping comma", "1 234,567.5", "");
         all("dollar sign", "$5.00", "");
         all("exponent", "1e5", "");
         all("words", "abc", "");
