@@ -65,6 +65,7 @@ private slots:
         QCOMPARE(rowsOf(*dialog.lstLines), (QStringList{QStringLiteral("D13/45/2006|bad date"),
                                                         QStringLiteral("<b>not markup</b>|odd"),
                                                         QStringLiteral("TX|no amount")}));
+        QVERIFY(!dialog.lstLines->isColumnHidden(0));
         QVERIFY(showAndThen(dialog, [&] {
             QVERIFY(dialog.lblLines->isVisible());
             QVERIFY(dialog.lstLines->isVisible());
@@ -72,6 +73,19 @@ private slots:
         }));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // An OFX line's reason names it; the file's text of it is not kept.
+    void linesWithoutTheirTextShowTheReasonAlone() {
+        modImport::ImportReport report;
+        report.parts << partWith(QStringLiteral("CHK"),
+                                 {{QString(), QStringLiteral("Transaction 4 (FITID \"B\"): the "
+                                                             "amount \"\" is not a number")}});
+        frmLastImport dialog(QStringLiteral("Imported 3 transactions into Checking"), report);
+        QCOMPARE(rowsOf(*dialog.lstLines),
+                 QStringList{QStringLiteral(
+                     "|Transaction 4 (FITID \"B\"): the amount \"\" is not a number")});
+        QVERIFY(dialog.lstLines->isColumnHidden(0));
     }
 
     void everyLineReadShowsNoList_data() {

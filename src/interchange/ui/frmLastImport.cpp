@@ -28,12 +28,23 @@ frmLastImport::frmLastImport(const QString& summary, const modImport::ImportRepo
     lstLines->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Reason")});
     lstLines->setRootIsDecorated(false);
     lstLines->setUniformRowHeights(true);
-    lstLines->header()->setStretchLastSection(true);
+    // Each line and reason whole, on one row; a long one scrolls.
+    lstLines->setTextElideMode(Qt::ElideNone);
+    lstLines->header()->setStretchLastSection(false);
+    lstLines->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lblLines->setBuddy(lstLines);
-    for (const modImport::ImportedPart& part : report.parts)
-        for (const modImport::Refusal& refusal : part.outcome.refused)
-            lstLines->addTopLevelItem(new QTreeWidgetItem({refusal.source, refusal.reason}));
-    lstLines->resizeColumnToContents(0);
+    bool anySource = false;
+    for (const modImport::ImportedPart& part : report.parts) {
+        for (const modImport::Refusal& refusal : part.outcome.refused) {
+            auto* item = new QTreeWidgetItem({refusal.source, refusal.reason});
+            item->setToolTip(0, refusal.source);
+            item->setToolTip(1, refusal.reason);
+            lstLines->addTopLevelItem(item);
+            anySource = anySource || !refusal.source.isEmpty();
+        }
+    }
+    // A reader that names the line in its reason gives no text of its own to show.
+    lstLines->setColumnHidden(0, !anySource);
     const bool anyLines = lstLines->topLevelItemCount() > 0;
     lblLines->setVisible(anyLines);
     lstLines->setVisible(anyLines);
@@ -51,7 +62,7 @@ frmLastImport::frmLastImport(const QString& summary, const modImport::ImportRepo
     layout->addWidget(lblLines);
     layout->addWidget(lstLines, 1);
     layout->addLayout(buttons);
-    setMinimumWidth(480);
+    setMinimumSize(560, 200);
 }
 
 void frmLastImport::ShowDialog() {
