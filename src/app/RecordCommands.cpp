@@ -175,10 +175,9 @@ void frmController::RebuildTree(TreeSelection keep) {
 }
 
 void frmController::ShowProgress(qsizetype done, qsizetype total) {
-    if (progressBar->isHidden()) {
-        progressBar->setRange(0, int(total));
-        progressBar->show();
-    }
+    // Each statement of a file counts its own lines.
+    progressBar->setRange(0, int(total));
+    progressBar->show();
     // The bar repaints itself when the figure it shows changes.
     progressBar->setValue(int(done));
     // The window stays disabled and busy; it only paints what changed and what the desktop
