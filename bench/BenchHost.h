@@ -17,6 +17,9 @@ public:
         accountID = account;
         return true;
     }
+    void ShowProgress(qsizetype, qsizetype) override {}
+    void HideProgress() override {}
+    void ShowImportSummary(const QString&, const modImport::ImportReport&) override {}
 
 private:
     QString mStatus;

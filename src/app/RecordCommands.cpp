@@ -6,6 +6,7 @@
 #include "clsIni.h"
 #include "clsStockQuote.h"
 #include "frmController.h"
+#include "frmLastImport.h"
 #include "frmOptions.h"
 #include "frmSelectAccount.h"
 #include "frmSplit.h"
@@ -13,8 +14,10 @@
 #include "modQuotes.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTreeWidget>
 
 namespace {
@@ -90,6 +93,11 @@ void frmController::mnuF_Import_Click() {
     modImport::ImportFile(*this, context);
 }
 
+void frmController::mnuF_LastImport_Click() {
+    frmLastImport dialog(mLastSummary, mLastReport, this);
+    dialog.ShowDialog();
+}
+
 void frmController::mnuF_Export_Click() {
     if (!StoreHeldRow())
         return;
@@ -136,6 +144,8 @@ QString frmController::StatusText() const {
 }
 
 void frmController::SetStatusText(const QString& text) {
+    // A command's progress text takes the panel.
+    endImportSummary();
     statusText->setText(text);
     statusText->repaint();
 }
@@ -162,6 +172,39 @@ void frmController::RebuildTree(TreeSelection keep) {
         selectNodeAt(position);
     else
         selectNodeAt(mGlobals.View->FindTreeNodeByTag(tag));
+}
+
+void frmController::ShowProgress(qsizetype done, qsizetype total) {
+    // Each statement of a file counts its own lines.
+    progressBar->setRange(0, int(total));
+    progressBar->show();
+    // The bar repaints itself when the figure it shows changes.
+    progressBar->setValue(int(done));
+    // The window stays disabled and busy; it only paints what changed and what the desktop
+    // uncovers meanwhile. Input waits for the end of the import, and no timer or socket is
+    // served.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+}
+
+void frmController::HideProgress() {
+    progressBar->hide();
+    progressBar->reset();
+}
+
+void frmController::ShowImportSummary(const QString& text, const modImport::ImportReport& report) {
+    mLastSummary = text;
+    mLastReport = report;
+    mnuF_LastImport->setEnabled(true);
+    summaryText->setText(text);
+    summaryText->setToolTip(text);
+    statusText->hide();
+    summaryText->show();
+}
+
+QString frmController::PanelText() const {
+    return summaryText->isHidden() ? statusText->text() : summaryText->text();
 }
 
 bool frmController::SelectAccount(QString& accountID) {

@@ -17,6 +17,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -66,6 +67,24 @@ QJsonObject dialogOf(QWidget* box) {
         {QStringLiteral("name"), box->objectName()}};
     if (const auto* message = qobject_cast<QMessageBox*>(box))
         dialog[QStringLiteral("text")] = message->text();
+    // What its named labels say and its named lists hold, a row's columns joined by "|".
+    QJsonObject texts;
+    for (const QLabel* label : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (!label->objectName().isEmpty() && label->isVisible())
+            texts[label->objectName()] = label->text();
+    for (const QTreeWidget* list : box->findChildren<QTreeWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (list->objectName().isEmpty() || !list->isVisible())
+            continue;
+        QJsonArray rows;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < list->columnCount(); ++column)
+                cells << list->topLevelItem(row)->text(column);
+            rows << cells.join(u'|');
+        }
+        texts[list->objectName()] = rows;
+    }
+    dialog[QStringLiteral("texts")] = texts;
     // Where its own named controls are, for a case that clicks them.
     QJsonObject at;
     for (QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -220,7 +239,10 @@ QByteArray StateProbe::State() const {
         if (box->isVisible())
             fits << fitOf(box);
     state[QStringLiteral("totalsFit")] = fits;
-    state[QStringLiteral("status")] = w.statusText->text();
+    state[QStringLiteral("status")] = w.PanelText();
+    if (w.progressBar->isVisible())
+        state[QStringLiteral("progress")] =
+            QJsonArray{w.progressBar->value(), w.progressBar->maximum()};
     state[QStringLiteral("tree")] = treeOf(w.TreeView);
     state[QStringLiteral("grid")] = gridOf(w.Grid);
 

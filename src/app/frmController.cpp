@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
@@ -106,6 +107,8 @@ void frmController::createMenus() {
     file->setObjectName(QStringLiteral("mnuFile"));
     mnuF_Import =
         item(file, "mnuF_Import", QStringLiteral("&Import..."), QKeySequence(Qt::CTRL | Qt::Key_I));
+    mnuF_LastImport = item(file, "mnuF_LastImport", QStringLiteral("&Last Import..."));
+    mnuF_LastImport->setEnabled(false); // until an import has run
     mnuF_Export =
         item(file, "mnuF_Export", QStringLiteral("&Export..."), QKeySequence(Qt::CTRL | Qt::Key_E));
     rule(file, "mnuF_Rule");
@@ -147,9 +150,14 @@ void frmController::createMenus() {
 
     connect(mnuF_Exit, &QAction::triggered, this, &QWidget::close);
     auto command = [this](QAction* action, std::function<void()> handler) {
-        connect(action, &QAction::triggered, this,
-                [this, handler = std::move(handler)] { guarded(handler); });
+        connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+            endImportSummary();
+            guarded(handler);
+        });
     };
+    // Looking at the last import again leaves its summary standing.
+    connect(mnuF_LastImport, &QAction::triggered, this,
+            [this] { guarded([this] { mnuF_LastImport_Click(); }); });
     command(mnuE_New, [this] { mnuE_New_Click(); });
     command(mnuE_Delete, [this] { mnuE_Delete_Click(); });
     command(mnuE_Copy, [this] { mnuE_Copy_Click(); });
@@ -271,11 +279,23 @@ void frmController::createClientControls() {
     StatusBar->setSizeGripEnabled(false);
     statusText = new QLabel(QStringLiteral("Ready"), StatusBar);
     statusText->setObjectName(QStringLiteral("statusText"));
+    summaryText = new QLabel(StatusBar);
+    summaryText->setObjectName(QStringLiteral("summaryText"));
+    summaryText->setTextFormat(Qt::PlainText);
+    // A long summary is cut at the panel's end rather than pushing the clock out.
+    summaryText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    summaryText->hide();
+    progressBar = new QProgressBar(StatusBar);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setFixedWidth(160);
+    progressBar->hide();
     auto* dateText = new QLabel(StatusBar);
     dateText->setObjectName(QStringLiteral("statusDate"));
     auto* timeText = new QLabel(StatusBar);
     timeText->setObjectName(QStringLiteral("statusTime"));
     StatusBar->addWidget(statusText, 1);
+    StatusBar->addWidget(summaryText, 1);
+    StatusBar->addWidget(progressBar);
     StatusBar->addPermanentWidget(dateText);
     StatusBar->addPermanentWidget(timeText);
     auto* clock = new QTimer(this);
@@ -330,6 +350,13 @@ bool frmController::Load() {
     }
     Layout();
     return true;
+}
+
+void frmController::endImportSummary() {
+    if (summaryText->isHidden())
+        return;
+    summaryText->hide();
+    statusText->show();
 }
 
 void frmController::Unload() {
@@ -537,6 +564,7 @@ void frmController::Validate(bool& Cancel) {
 }
 
 void frmController::TreeView_NodeClick(QTreeWidgetItem* node) {
+    endImportSummary();
     if (!node || !mGlobals.View)
         return;
     clsView& view = *mGlobals.View;
@@ -564,6 +592,7 @@ void frmController::TreeView_Collapse(QTreeWidgetItem* node) {
 }
 
 void frmController::cmbPeriod_Click() {
+    endImportSummary();
     if (!mGlobals.View || cmbPeriod->currentIndex() < 0)
         return;
     if (!StoreHeldRow()) {
@@ -575,6 +604,7 @@ void frmController::cmbPeriod_Click() {
 }
 
 void frmController::txtYear_Change() {
+    endImportSummary();
     if (!mGlobals.View)
         return;
     if (!StoreHeldRow()) {
@@ -586,6 +616,7 @@ void frmController::txtYear_Change() {
 }
 
 void frmController::Toolbar_ButtonClick(const QString& key) {
+    endImportSummary();
     guarded([this, key] {
         if (!StoreHeldRow())
             return;

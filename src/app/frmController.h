@@ -2,6 +2,7 @@
 
 #include "GridEvents.h"
 #include "ImportHost.h"
+#include "ImportReport.h"
 #include "modGlobals.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QStatusBar;
 class QToolBar;
 class QTreeWidget;
@@ -53,8 +55,12 @@ public:
     QLineEdit* txtTotal2 = nullptr;
     QStatusBar* StatusBar = nullptr;
     QLabel* statusText = nullptr;
+    // In the first panel in place of statusText while an import's summary stands.
+    QLabel* summaryText = nullptr;
+    QProgressBar* progressBar = nullptr; // while a long statement is imported
 
     QAction* mnuF_Import = nullptr;
+    QAction* mnuF_LastImport = nullptr;
     QAction* mnuF_Export = nullptr;
     QAction* mnuF_Print = nullptr;
     QAction* mnuF_Exit = nullptr;
@@ -100,6 +106,7 @@ public:
     void mnuE_Move_Click(qint32 Increment);
     void mnuE_Split_Click();
     void mnuF_Import_Click();
+    void mnuF_LastImport_Click();
     void mnuF_Export_Click();
     void mnuF_Print_Click();
     void mnuT_UpdateQuotes_Click();
@@ -112,6 +119,13 @@ public:
     void RefreshView() override;
     void RebuildTree(TreeSelection keep) override;
     bool SelectAccount(QString& accountID) override;
+    void ShowProgress(qsizetype done, qsizetype total) override;
+    void HideProgress() override;
+    void ShowImportSummary(const QString& text, const modImport::ImportReport& report) override;
+
+    // What the status bar's first panel shows: the last import's summary until the next
+    // command, else the status text.
+    QString PanelText() const;
 
     // Stores the row being typed before anything moves or refreshes the view; false when
     // the checks refuse it (the person has been told, and the editor is open again).
@@ -127,6 +141,8 @@ private:
     void createToolbar();
     void createClientControls();
     void Unload();
+    // A command begins: the summary of the last import gives way to the status text.
+    void endImportSummary();
 
     // Runs a handler; an error that escapes it is reported.
     void guarded(const std::function<void()>& handler);
@@ -169,4 +185,7 @@ private:
     bool mSwallowRelease = false; // the press before it was refused
     Currency lastActual;
     std::optional<QString> mLastActualCategory; // whose Actual lastActual holds, until used
+    // The session's last import, for File > Last Import.
+    QString mLastSummary;
+    modImport::ImportReport mLastReport;
 };

@@ -2,8 +2,13 @@
 
 #include <QString>
 
+namespace modImport {
+struct ImportReport;
+}
+
 // The main window as an import sees it: its status text, its enabled state, the view and
-// the navigation tree, and the account mapping dialog. The window implements it; tests
+// the navigation tree, the account mapping dialog, a progress bar and the summary of what
+// the import did. The window implements it; tests
 // give a recording one, so that the import runs without a window.
 class ImportHost {
 public:
@@ -27,4 +32,11 @@ public:
     // Asks which account a statement belongs to (frmSelectAccount::ShowDialog): may create
     // an account or change one, and may replace the identifier; false when cancelled.
     virtual bool SelectAccount(QString& accountID) = 0;
+    // Shows the progress bar, done of total lines, and repaints the window without
+    // taking any input; HideProgress takes the bar away.
+    virtual void ShowProgress(qsizetype done, qsizetype total) = 0;
+    virtual void HideProgress() = 0;
+    // Shows the summary of an import in place of the status text until the next command,
+    // and keeps it with its report for File > Last Import.
+    virtual void ShowImportSummary(const QString& text, const modImport::ImportReport& report) = 0;
 };

@@ -4,7 +4,9 @@ namespace modImport {
 
 ImportedPart PartOf(const ImportedStatement& statement, const QString& accountID,
                     const ApplyOutcome& outcome) {
-    ImportedPart part{accountID, outcome, {}, {}};
+    ImportedPart part{accountID, outcome, {}, {}, 0};
+    part.notReached = statement.lines.size() - outcome.stored - outcome.budgetEntries -
+                      outcome.present - outcome.refused.size();
     for (const StatementLine& line : statement.lines) {
         if (line.kind != StatementLine::Kind::Transaction || !line.error.isEmpty() ||
             !line.postDate.isValid())

@@ -15,6 +15,8 @@ struct ImportedPart {
     ApplyOutcome outcome;
     QDate firstDate; // of the statement's readable transactions; null when it has none
     QDate lastDate;
+    // The lines after a refusal that ended the apply, which it never reached.
+    qsizetype notReached = 0;
 };
 
 // What one import of a file did, for the summary the person is shown.
@@ -23,6 +25,8 @@ struct ImportReport {
     // How the file's dates were read when the file left it open (a QIF file's order, such
     // as "day/month/year"); empty when every date says its own order.
     QString dateOrder;
+    // Statements left out because the person cancelled the question for their account.
+    qsizetype declined = 0;
 };
 
 // The part of a statement applied to the account, its days taken from the statement.

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "ImportOfx.h"
 #include "ImportQif.h"
+#include "ImportSummary.h"
 #include "Recordset.h"
 #include "StatementText.h"
 #include "UiServices.h"
@@ -23,6 +24,9 @@ namespace modImport {
 namespace {
 
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
+
+// A statement of more lines shows the progress of its import.
+constexpr qsizetype ProgressFromLines = 2000;
 
 // Runs a step when the scope ends, also when it ends by an exception.
 template <typename Step> class AtScopeEnd {
@@ -106,6 +110,21 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permi
     return false;
 }
 
+// The descriptions of the accounts the report names.
+ImportSummary::AccountNames accountNames(clsDatabase& database, const ImportReport& report) {
+    ImportSummary::AccountNames names;
+    for (const ImportedPart& part : report.parts) {
+        if (names.contains(part.accountID))
+            continue;
+        Recordset rs;
+        database.Fill(rs, QStringLiteral("SELECT Description FROM Account WHERE AccountID = ?"),
+                      true, {part.accountID});
+        names.insert(part.accountID, rs.IsEOF() ? QString() : rs.Value(0).toText());
+        rs.Close();
+    }
+    return names;
+}
+
 } // namespace
 
 void ImportFile(ImportHost& host, ImportContext& context) {
@@ -122,19 +141,38 @@ void ImportFile(ImportHost& host, ImportContext& context) {
         return;
 
     ImportContext run = context;
-    if (!run.resolveAccount)
-        run.resolveAccount = [&host, &run](QString& accountID) {
+    // The questions cancelled are counted for the summary, whoever asks them.
+    qsizetype declined = 0;
+    std::function<bool(QString&)> resolve = context.resolveAccount;
+    if (!resolve)
+        resolve = [&host, &run](QString& accountID) {
             return ResolveImportAccount(accountID, host, run);
+        };
+    run.resolveAccount = [resolve, &declined](QString& accountID) {
+        if (resolve(accountID))
+            return true;
+        ++declined;
+        return false;
+    };
+    if (!run.progress)
+        run.progress = [&host](qsizetype done, qsizetype total) {
+            if (total > ProgressFromLines)
+                host.ShowProgress(done, total);
         };
 
     const QString statusBefore = host.StatusText();
     host.SetStatusText(QStringLiteral("Importing ") + path + QStringLiteral("..."));
     host.SetWindowEnabled(false);
     context.ui.SetBusy(true);
+    ImportReport report;
+    QString summary;
     const AtScopeEnd restore([&] {
         context.ui.SetBusy(false);
+        host.HideProgress();
         host.SetStatusText(statusBefore);
         host.SetWindowEnabled(true);
+        if (!summary.isEmpty())
+            host.ShowImportSummary(summary, report);
     });
 
     try {
@@ -143,6 +181,7 @@ void ImportFile(ImportHost& host, ImportContext& context) {
         if (format == ImportFormat::NotRecognised) {
             context.ui.MessageBox(AboutFile(QStringLiteral("Invalid file format."), path),
                                   UiServices::Icon::Critical);
+            summary = ImportSummary::NotRecognised();
             return;
         }
         {
@@ -150,14 +189,23 @@ void ImportFile(ImportHost& host, ImportContext& context) {
             // two would leave the balances wrong for good.
             Transaction transaction(context.database.connection());
             if (format == ImportFormat::Ofx)
-                ImportOfx(path, run);
+                report = ImportOfx(path, run);
             else
-                ImportQif(path, run);
+                report = ImportQif(path, run);
+            report.declined = declined;
             UpdateAllBalances(context.database);
+            const ImportSummary::AccountNames names = accountNames(context.database, report);
             transaction.commit();
+            summary = ImportSummary::Of(report, names);
         }
         host.RefreshView();
     } catch (const AppError& error) {
+        // Up to the commit a failure keeps nothing of the import; after it, what the
+        // summary says was stored stays.
+        if (summary.isEmpty()) {
+            report = ImportReport();
+            summary = ImportSummary::Failed();
+        }
         context.ui.MessageBox(error.message(), UiServices::Icon::Exclamation);
     }
 }

@@ -14,7 +14,9 @@ enum class ImportFormat { NotRecognised, Ofx, Qif };
 // File > Import. Keeps the window busy and disabled while the reader works and restores
 // its status text, pointer and enabled state on every path. A failure of the file system
 // or the database is shown in a message box. An empty context.resolveAccount is replaced,
-// for this import, by ResolveImportAccount with this host.
+// for this import, by ResolveImportAccount with this host; an empty context.progress by
+// the host's progress bar for a statement of more than 2000 lines. Once a file was chosen,
+// the host is given the summary of what the import did (ImportSummary) at the end.
 void ImportFile(ImportHost& host, ImportContext& context);
 
 // A file with bare LF line endings is kept aside as its name plus ".org" (or ".1.org",

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -72,6 +73,9 @@ private slots:
         QTest::newRow("import") << "mnuF_Import"
                                 << "&Import..."
                                 << "Ctrl+I";
+        QTest::newRow("last import") << "mnuF_LastImport"
+                                     << "&Last Import..."
+                                     << "";
         QTest::newRow("export") << "mnuF_Export"
                                 << "&Export..."
                                 << "Ctrl+E";
@@ -146,7 +150,14 @@ private slots:
         QCOMPARE(window.cmbPeriod->itemText(8), QString("September"));
         QCOMPARE(window.cmbPeriod->itemData(8).toInt(), 9);
         QVERIFY(window.txtYear->isReadOnly());
-        QCOMPARE(window.StatusBar->findChildren<QLabel*>().size(), 3);
+        // Three panels; an import's summary takes the first one's place while it stands.
+        QStringList panels;
+        for (const QLabel* panel : window.StatusBar->findChildren<QLabel*>())
+            if (!panel->isHidden())
+                panels << panel->objectName();
+        QCOMPARE(panels, (QStringList{"statusText", "statusDate", "statusTime"}));
+        QVERIFY(window.summaryText->isHidden());
+        QVERIFY(window.progressBar->isHidden());
     }
 
     void spinButtonStaysInRange() {

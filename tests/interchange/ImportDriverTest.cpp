@@ -119,6 +119,8 @@ private slots:
         QCOMPARE(f->host.refreshes, 0);
         QCOMPARE(f->ui.busy, 0);
         QCOMPARE(f->messageTexts(), QStringList());
+        QCOMPARE(f->host.summaries, QStringList());
+        QCOMPARE(f->host.progressHidden, 0);
     }
 
     void busyStateAroundTheImportAndTheQuestion() {
@@ -327,6 +329,122 @@ private slots:
 
         f->host.answer = nullptr;
         QVERIFY(!modImport::ResolveImportAccount(account, f->host, context));
+    }
+
+    void summaryOfEachEnding_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("answered"); // the account question, when asked
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<int>("messages");
+        const QByteArray march = stmttrn("A", "-1.50", "20260301") + stmttrn("B", "2", "20260331");
+        QTest::newRow("stored") << "s.ofx" << ofxStatement(march) << true
+                                << "Imported 2 transactions into Checking; 1 Mar - 31 Mar 2026"
+                                << 0;
+        QTest::newRow("bad data stopped it")
+            << "s.ofx"
+            << ofxStatement(stmttrn("A", "1", "20260301") + stmttrn("B", "", "20260310") +
+                            stmttrn("C", "3", "20260331"))
+            << true
+            << "Imported 1 transaction into Checking, 1 line not read, the line after it left "
+               "out; 1 Mar - 31 Mar 2026"
+            << 1;
+        QTest::newRow("account question cancelled")
+            << "s.ofx" << ofxStatement(march, "99999") << false
+            << "Nothing imported: no account was chosen." << 0;
+        QTest::newRow("not recognised") << "picture.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0")
+                                        << true << "Nothing imported: invalid file format." << 1;
+        QTest::newRow("file system failure")
+            << "missing.ofx" << QByteArray() << true << "Nothing imported: the import failed." << 1;
+    }
+    // One summary after the import, once the window is usable again, beside the Parts'
+    // message boxes and never in one.
+    void summaryOfEachEnding() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, answered);
+        QFETCH(QString, summary);
+        QFETCH(int, messages);
+        f->addAccount(QStringLiteral("12345"), QStringLiteral("Checking"));
+        if (!answered)
+            f->host.answer = nullptr;
+        const QString path = content.isEmpty() ? f->filePath(name) : f->writeFile(name, content);
+        f->importFile(path);
+        QCOMPARE(f->host.summaries, QStringList{summary});
+        QCOMPARE(f->host.summaryEnabled, QList<bool>{true});
+        QCOMPARE(f->host.summaryHidden, QList<int>{1});
+        QCOMPARE(f->host.status, QStringLiteral("Select an item to work with."));
+        QCOMPARE(f->ui.messages.size(), messages);
+        for (const QString& text : f->messageTexts())
+            QVERIFY2(!text.contains(summary), qPrintable(text));
+    }
+
+    void reimportAddingNothingIsQuiet() {
+        f->addAccount(QStringLiteral("12345"), QStringLiteral("Checking"));
+        const QString path =
+            f->writeFile(QStringLiteral("s.ofx"), ofxStatement(stmttrn("A", "1", "20251228") +
+                                                               stmttrn("B", "2", "20260103")));
+        f->importFile(path);
+        f->importFile(path);
+        QCOMPARE(
+            f->host.summaries,
+            (QStringList{
+                QStringLiteral("Imported 2 transactions into Checking; 28 Dec 2025 - 3 Jan 2026"),
+                QStringLiteral("Nothing new: all 2 transactions were already present.")}));
+        QCOMPARE(f->messageTexts(), QStringList());
+        QCOMPARE(f->host.report.parts.size(), 1);
+        QCOMPARE(f->host.report.parts.first().accountID, QStringLiteral("12345"));
+        QCOMPARE(f->host.report.parts.first().outcome.present, qsizetype(2));
+    }
+
+    // The account the person maps the statement to is named, with the category list's
+    // budget entries and the lines not read.
+    void qifSummaryNamesTheChosenAccount() {
+        f->addAccount(QStringLiteral("CHK"), QStringLiteral("Checking"));
+        f->host.answer = [](QString& accountID) {
+            accountID = QStringLiteral("CHK");
+            return true;
+        };
+        f->importFile(
+            f->writeFile(QStringLiteral("s.qif"),
+                         "!Type:Bank\r\nD3/25/2006\r\nT-6.00\r\nPShop\r\n^\r\n"
+                         "D3/45/2006\r\nT-2.00\r\nPBad\r\n^\r\n!Type:Cat\r\nNHome:Rent\r\n"
+                         "B500\r\n^\r\nNHome:Power\r\nB40\r\n^\r\n"));
+        QCOMPARE(f->host.summaries.size(), 1);
+        const QString summary = f->host.summaries.first();
+        // How many lines a bad record makes is the reader's to say.
+        QVERIFY2(summary.startsWith(
+                     QStringLiteral("Imported 1 transaction into Checking, 2 budget entries, ")) &&
+                     summary.contains(QStringLiteral(" not read; 25 Mar 2006")),
+                 qPrintable(summary));
+        QVERIFY(!f->host.report.parts.first().outcome.refused.isEmpty());
+    }
+
+    void progressOfLongStatementsOnly_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("2000 lines") << 2000 << false;
+        QTest::newRow("2001 lines") << 2001 << true;
+    }
+    void progressOfLongStatementsOnly() {
+        QFETCH(int, lines);
+        QFETCH(bool, shown);
+        QByteArray rows;
+        for (int i = 0; i < lines; ++i)
+            rows += stmttrn("T" + QByteArray::number(i), "1");
+        f->importFile(f->writeFile(QStringLiteral("long.ofx"), ofxStatement(rows)));
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), lines);
+        QCOMPARE(f->host.progressHidden, 1);
+        QCOMPARE(f->host.summaryHidden, QList<int>{1});
+        if (!shown) {
+            QCOMPARE(f->host.progress.size(), 0);
+            return;
+        }
+        QVERIFY(f->host.progress.size() > 2);
+        QCOMPARE(f->host.progress.first(), (std::pair<qsizetype, qsizetype>{0, lines}));
+        QCOMPARE(f->host.progress.last(), (std::pair<qsizetype, qsizetype>{lines, lines}));
+        for (qsizetype i = 1; i < f->host.progress.size(); ++i)
+            QVERIFY(f->host.progress.at(i).first > f->host.progress.at(i - 1).first);
     }
 };
 

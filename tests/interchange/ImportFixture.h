@@ -3,6 +3,7 @@
 #include "DataFixture.h"
 #include "ImportContext.h"
 #include "ImportHost.h"
+#include "ImportReport.h"
 #include "Recordset.h"
 #include "ScriptedUi.h"
 #include "clsDatabase.h"
@@ -34,6 +35,15 @@ public:
     QStringList askedAccounts;
     // The answer to the account question; cancelled when unset.
     std::function<bool(QString&)> answer;
+    // The progress shown (done, total) and how often the bar was taken away.
+    QList<std::pair<qsizetype, qsizetype>> progress;
+    int progressHidden = 0;
+    // The summaries shown, the enabled state and the bar's count of hides when each came,
+    // and the report of the last.
+    QStringList summaries;
+    QList<bool> summaryEnabled;
+    QList<int> summaryHidden;
+    modImport::ImportReport report;
 
     QString StatusText() const override { return status; }
     void SetStatusText(const QString& text) override {
@@ -55,6 +65,16 @@ public:
         askedBusy << mUi.busy;
         askedAccounts << accountID;
         return answer ? answer(accountID) : false;
+    }
+    void ShowProgress(qsizetype done, qsizetype total) override {
+        progress << std::pair{done, total};
+    }
+    void HideProgress() override { ++progressHidden; }
+    void ShowImportSummary(const QString& text, const modImport::ImportReport& shown) override {
+        summaries << text;
+        summaryEnabled << enabled;
+        summaryHidden << progressHidden;
+        report = shown;
     }
 
 private:
