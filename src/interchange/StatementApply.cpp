@@ -8,6 +8,7 @@
 #include "Variant.h"
 #include "clsDatabase.h"
 
+#include <QMultiHash>
 #include <QSet>
 #include <cmath>
 #include <optional>
@@ -54,29 +55,44 @@ public:
             loadByValues(connection, accountID);
     }
 
-    // Whether the line's FITID is held; stored lines join them.
+    // Whether the account held the line's FITID before this apply.
     bool holdsFitid(const StatementLine& line) const {
         return mRules.duplicates == ApplyRules::Duplicates::ByFitid && !line.fitid.isEmpty() &&
                mFitids.contains(line.fitid);
     }
 
     bool holdsValues(const StatementLine& line) const {
-        if (mRules.duplicates == ApplyRules::Duplicates::ByFitid)
-            return line.fitid.isEmpty() &&
-                   mWithoutCheck.contains({line.postDate.toString(Qt::ISODate), line.amount.units(),
+        if (mRules.duplicates == ApplyRules::Duplicates::ByFitid) {
+            if (!line.fitid.isEmpty())
+                return repeatsStored(line);
+            return mWithoutCheck.contains({line.postDate.toString(Qt::ISODate), line.amount.units(),
                                            QString(), line.description});
+        }
         const bool compareCheck = !line.checkID.isEmpty();
         const ValueKey key{dateText(line.postDate), line.amount.units(),
                            compareCheck ? line.checkID : QString(), line.memo};
         return compareCheck ? mWithCheck.contains(key) : mWithoutCheck.contains(key);
     }
 
+    // The line must stay alive until the apply ends: it is compared with later ones.
     void stored(const StatementLine& line) {
         if (mRules.duplicates == ApplyRules::Duplicates::ByFitid && !line.fitid.isEmpty())
-            mFitids.insert(line.fitid);
+            mStoredByFitid.insert(line.fitid, &line);
     }
 
 private:
+    bool repeatsStored(const StatementLine& line) const {
+        for (auto it = mStoredByFitid.constFind(line.fitid);
+             it != mStoredByFitid.cend() && it.key() == line.fitid; ++it) {
+            const StatementLine& earlier = **it;
+            if (earlier.postDate == line.postDate &&
+                earlier.amount.units() == line.amount.units() &&
+                earlier.description == line.description)
+                return true;
+        }
+        return false;
+    }
+
     void loadByFitid(Connection& connection, const QString& accountID) {
         Statement tagged(connection, QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ? "
                                                     "AND FITID IS NOT NULL AND FITID <> ''"));
@@ -133,6 +149,7 @@ private:
 
     const ApplyRules& mRules;
     QSet<QString> mFitids;
+    QMultiHash<QString, const StatementLine*> mStoredByFitid; // lines stored, by FITID
     QSet<ValueKey> mWithoutCheck;
     QSet<ValueKey> mWithCheck;
 };
