@@ -596,6 +596,33 @@ private slots:
             << QString::fromUtf8("<OFC>\r\nCHARSET:UTF-8\r\n\u00c3\u00a7");
         QTest::newRow("byte-order mark")
             << QByteArray("\xef\xbb\xbf<OFC>\xc3\xa7") << QString::fromUtf8("<OFC>\u00e7");
+        const QByteArray xml = "<?xml version=\"1.0\" encoding=\"%1\"?><NAME>";
+        QTest::newRow("XML declared UTF-8")
+            << QByteArray(xml).replace("%1", "utf-8") + "\xc3\xa7"
+            << QString::fromUtf8("<?xml version=\"1.0\" encoding=\"utf-8\"?><NAME>\u00e7");
+        QTest::newRow("XML declared ISO-8859-1")
+            << QByteArray(xml).replace("%1", "ISO-8859-1") + "\xe7\x80"
+            << QString::fromUtf8("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><NAME>"
+                                 "\u00e7\u0080");
+        QTest::newRow("XML declared windows-1252")
+            << QByteArray(xml).replace("%1", "windows-1252") + "\xe7\x80"
+            << QString::fromUtf8("<?xml version=\"1.0\" encoding=\"windows-1252\"?><NAME>"
+                                 "\u00e7\u20ac");
+        QTest::newRow("XML declared US-ASCII holding UTF-8")
+            << QByteArray(xml).replace("%1", "US-ASCII") + "\xc3\xa7"
+            << QString::fromUtf8("<?xml version=\"1.0\" encoding=\"US-ASCII\"?><NAME>\u00e7");
+        QTest::newRow("XML in single quotes")
+            << QByteArray("<?xml version='1.0' encoding='CP1252'?>\x80")
+            << QString::fromUtf8("<?xml version='1.0' encoding='CP1252'?>\u20ac");
+        QTest::newRow("XML without a declared encoding, UTF-8")
+            << QByteArray("<?xml version=\"1.0\"?>\xc3\xa7")
+            << QString::fromUtf8("<?xml version=\"1.0\"?>\u00e7");
+        QTest::newRow("OFX processing instruction only, not UTF-8")
+            << QByteArray("\r\n<?OFX OFXHEADER=\"200\"?><NAME>\xe7\x80")
+            << QString::fromUtf8("\r\n<?OFX OFXHEADER=\"200\"?><NAME>\u00e7\u20ac");
+        QTest::newRow("SGML keeps its header's rule")
+            << QByteArray("OFXHEADER:100\r\nCHARSET:1252\r\n<NAME>\xc3\xa7")
+            << QString::fromUtf8("OFXHEADER:100\r\nCHARSET:1252\r\n<NAME>\u00c3\u00a7");
         QTest::newRow("unused 1252 bytes keep their code")
             << QByteArray("\x81\x9d") << QString::fromUtf8("\u0081\u009d");
     }
