@@ -49,15 +49,13 @@ ImportReport ImportOfx(const QString& path, ImportContext& context) {
     const auto firstWithAccount =
         std::find_if(statements.cbegin(), statements.cend(),
                      [](const ImportedStatement& one) { return one.hasAccount; });
-    bool toldNoAccount = false;
     for (const ImportedStatement& statement : statements) {
+        // Only the lines before the first account are such a statement: they cannot go
+        // anywhere, and the others still import.
         if (!statement.hasAccount) {
-            // Its lines cannot go anywhere; said once, the others still import.
-            if (!toldNoAccount)
-                context.ui.MessageBox(
-                    AboutFile(QStringLiteral("The statement names no account."), path),
-                    UiServices::Icon::Exclamation);
-            toldNoAccount = true;
+            context.ui.MessageBox(
+                AboutFile(QStringLiteral("The statement names no account."), path),
+                UiServices::Icon::Exclamation);
             continue;
         }
         if (anyLines ? statement.lines.isEmpty() : &statement != &*firstWithAccount)

@@ -57,7 +57,7 @@ QStringView elementValue(QStringView text, qsizetype start) {
         ++next;
     if (next == text.size() || (text.at(next) != u'\r' && text.at(next) != u'\n'))
         return value;
-    while (next < text.size() && (text.at(next).isSpace()))
+    while (next < text.size() && text.at(next).isSpace())
         ++next;
     return next < text.size() && text.at(next) != u'<' ? valueAfter(text, next) : value;
 }
@@ -249,10 +249,8 @@ QList<ImportedStatement> ReadOfx(const QString& fileText, const QLocale& locale)
     static constexpr QStringView AccountTag = u"<ACCTID>";
     static constexpr QStringView Opening = u"<STMTTRN>";
     static constexpr QStringView Closing = u"</STMTTRN>";
-    // Only a text that has comments or CDATA pays for a pass over it.
-    const QString text = fileText.contains(u"<!--") || fileText.contains(u"<![CDATA[")
-                             ? withoutMarkup(fileText)
-                             : fileText;
+    // Only a text that has comments or CDATA (both begin "<!") pays for a pass over it.
+    const QString text = fileText.contains(u"<!") ? withoutMarkup(fileText) : fileText;
     QList<ImportedStatement> statements;
     // The lines before the first account are a statement that names none.
     ImportedStatement statement;
