@@ -122,6 +122,16 @@ QString withoutMarkup(const QString& text) {
     return out;
 }
 
+// Whether the text has "<!", which begins comments and CDATA sections. Searching for the
+// "!" alone is several times faster than for the pair, and a "!" is rare in statements.
+bool hasMarkup(const QString& text) {
+    for (qsizetype at = text.indexOf(u'!'); at >= 0; at = text.indexOf(u'!', at + 1)) {
+        if (at > 0 && text.at(at - 1) == u'<')
+            return true;
+    }
+    return false;
+}
+
 // The content between the opening tag at or after the position and the first closing tag
 // after it, and the position moved past the closing tag; empty and unchanged without them.
 QStringView aggregate(qint32& position, QStringView text, QStringView opening,
@@ -249,8 +259,8 @@ QList<ImportedStatement> ReadOfx(const QString& fileText, const QLocale& locale)
     static constexpr QStringView AccountTag = u"<ACCTID>";
     static constexpr QStringView Opening = u"<STMTTRN>";
     static constexpr QStringView Closing = u"</STMTTRN>";
-    // Only a text that has comments or CDATA (both begin "<!") pays for a pass over it.
-    const QString text = fileText.contains(u"<!") ? withoutMarkup(fileText) : fileText;
+    // Only a text that has comments or CDATA pays for a pass over it.
+    const QString text = hasMarkup(fileText) ? withoutMarkup(fileText) : fileText;
     QList<ImportedStatement> statements;
     // The lines before the first account are a statement that names none.
     ImportedStatement statement;
