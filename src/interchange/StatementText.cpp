@@ -12,20 +12,17 @@ namespace {
 
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 
-// Whether the header block (the lines before the first tag) declares UTF-8.
+// Whether the header block (the text before the first tag, comments passed over) declares
+// UTF-8, on lines of their own, on one line or run together.
 bool headerSaysUtf8(const QByteArray& bytes) {
-    qsizetype end = bytes.indexOf('<');
-    if (end < 0)
-        end = bytes.size();
-    const QByteArray header = bytes.left(qMin<qsizetype>(end, 4096)).toUpper();
-    for (const QByteArray& line : header.split('\n')) {
-        for (const QByteArray& part : line.split('\r')) {
-            const QByteArray item = part.trimmed();
-            if (item == "ENCODING:UTF-8" || item == "CHARSET:UTF-8")
-                return true;
-        }
+    const QByteArrayView start = QByteArrayView(bytes).first(qMin<qsizetype>(bytes.size(), 4096));
+    qsizetype end = start.indexOf('<');
+    while (end >= 0 && start.sliced(end).startsWith("<!--")) {
+        const qsizetype close = start.indexOf("-->", end);
+        end = close < 0 ? -1 : start.indexOf('<', close);
     }
-    return false;
+    const QByteArray header = start.first(end < 0 ? start.size() : end).toByteArray().toUpper();
+    return header.contains("ENCODING:UTF-8") || header.contains("CHARSET:UTF-8");
 }
 
 // An OFX 2 file's XML form: a start, after blank space, of "<?xml" or "<?OFX".

@@ -62,9 +62,9 @@ private:
     qsizetype mAt = 0;
 };
 
-// How far into a file its recognition looks: the header and prologue of any statement
+// How far into a file its recognition looks (64 KB): the header and prologue of any statement
 // fit, and a large file costs nothing more.
-constexpr qsizetype RecognitionWindow = 64 * 1024;
+constexpr qsizetype RecognitionWindow = 65536;
 
 // Whether a text before the first element is an OFX header: the names of its fields, on
 // lines or run together, after an optional "!OFX" line that some converters write.

@@ -100,6 +100,48 @@ private slots:
         QCOMPARE(f->messageTexts(), QStringList());
     }
 
+    // The same statement in each shape banks send imports the same rows.
+    void everyShapeImportsAlike_data() {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray plain = ofxStatement(stmttrn("A", "-1.00") + stmttrn("B", "2.50"));
+        const qsizetype body = plain.indexOf("<OFX>");
+        const QByteArray header = plain.left(body);
+        QTest::newRow("OFX 1.0.2") << plain;
+        QTest::newRow("VERSION:160") << QByteArray(plain).replace("VERSION:102", "VERSION:160");
+        QTest::newRow("lines ending CR CR LF") << QByteArray(plain).replace("\r\n", "\r\r\n");
+        QTest::newRow("header on one line")
+            << QByteArray(header).replace("\r\n", " ") + plain.mid(body);
+        QTest::newRow("header run together")
+            << QByteArray(header).replace("\r\n", "") + plain.mid(body);
+        QTest::newRow("header in a comment") << "<!--\r\n" + header + "-->\r\n" + plain.mid(body);
+        QTest::newRow("!OFX first") << "!OFX\r\n" + plain;
+        QTest::newRow("partial header")
+            << QByteArray("DATA:OFXSGML\r\nENCODING:UTF-8\r\n") + plain.mid(body);
+        QTest::newRow("no header") << plain.mid(body);
+        QTest::newRow("XML") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?OFX OFXHEADER=\"200\" "
+            "VERSION=\"220\" SECURITY=\"NONE\"?>\r\n<!-- <ACCTID>9 -->"
+            "<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKACCTFROM><ACCTID>12345"
+            "</ACCTID></BANKACCTFROM><BANKTRANLIST><STMTTRN><TRNTYPE>DEBIT</TRNTYPE>"
+            "<DTPOSTED>20060305120000</DTPOSTED><TRNAMT>-1.00</TRNAMT><FITID>A"
+            "</FITID><NAME><![CDATA[Shop]]></NAME><MEMO/></STMTTRN><STMTTRN>"
+            "<TRNTYPE>CREDIT</TRNTYPE><DTPOSTED>20060305</DTPOSTED><TRNAMT>2.50"
+            "</TRNAMT><FITID>B</FITID><NAME>Shop</NAME></STMTTRN></BANKTRANLIST>"
+            "</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>");
+    }
+    void everyShapeImportsAlike() {
+        QFETCH(QByteArray, text);
+        f->importFile(f->writeFile(QStringLiteral("shape.qbo"), text));
+        QCOMPARE(f->messageTexts(), QStringList());
+        QCOMPARE(f->host.askedAccounts, QStringList{QStringLiteral("12345")});
+        QStringList rows;
+        for (const ImportFixture::Row& row : f->transactions(QStringLiteral("12345")))
+            rows << row.fitid + u' ' + row.amount.toPlainText() + u' ' +
+                        row.postDate.toString(Qt::ISODate) + u' ' + row.description + u'|' +
+                        row.notes;
+        QCOMPARE(rows, (QStringList{"A -1 2006-03-05 Shop|", "B 2.5 2006-03-05 Shop|"}));
+    }
+
     void fitidComparisonIsExact() {
         importStatement(stmttrn("abc", "1") + stmttrn("ABC", "2") + stmttrn("abc ", "1") +
                         stmttrn("O'Brien", "8"));

@@ -591,6 +591,12 @@ private slots:
         QTest::newRow("UTF-8 by ENCODING, upper or lower case")
             << QByteArray("ENCODING:utf-8\nCHARSET:NONE\n<NAME>\xc3\xa7")
             << QString::fromUtf8("ENCODING:utf-8\nCHARSET:NONE\n<NAME>\u00e7");
+        QTest::newRow("UTF-8 by a header on one line")
+            << QByteArray("OFXHEADER:100 ENCODING:UTF-8 CHARSET:NONE <OFX>\xc3\xa7")
+            << QString::fromUtf8("OFXHEADER:100 ENCODING:UTF-8 CHARSET:NONE <OFX>\u00e7");
+        QTest::newRow("UTF-8 by a header in a comment")
+            << QByteArray("<!-- OFXHEADER:100\r\nENCODING:UTF-8 -->\r\n<OFX>\xc3\xa7")
+            << QString::fromUtf8("<!-- OFXHEADER:100\r\nENCODING:UTF-8 -->\r\n<OFX>\u00e7");
         QTest::newRow("a UTF-8 declaration after the first tag does not count")
             << QByteArray("<OFC>\r\nCHARSET:UTF-8\r\n\xc3\xa7")
             << QString::fromUtf8("<OFC>\r\nCHARSET:UTF-8\r\n\u00c3\u00a7");
