@@ -8,6 +8,8 @@
 #include "UiServices.h"
 #include "modImport.h"
 
+#include <algorithm>
+
 namespace modImport {
 
 namespace {
@@ -37,27 +39,49 @@ ImportReport ImportOfx(const QString& path, ImportContext& context) {
         context.ui.MessageBox(error.message(), UiServices::Icon::Exclamation);
         return report;
     }
-    const ImportedStatement statement = ReadOfx(text);
-    if (!statement.hasAccount)
-        return report;
-    if (!context.resolveAccount)
-        throw AppError(QStringLiteral("The import cannot ask for its account."));
-    QString accountID = statement.accountID;
-    if (!context.resolveAccount(accountID))
-        return report;
+    const QList<ImportedStatement> statements = ReadOfx(text);
+    // A statement without lines is asked about only when the file has nothing else, as a
+    // file of one empty statement always was; a list of accounts asks nothing.
+    const bool anyLines =
+        std::any_of(statements.cbegin(), statements.cend(), [](const ImportedStatement& one) {
+            return one.hasAccount && !one.lines.isEmpty();
+        });
+    const auto firstWithAccount =
+        std::find_if(statements.cbegin(), statements.cend(),
+                     [](const ImportedStatement& one) { return one.hasAccount; });
+    for (const ImportedStatement& statement : statements) {
+        // Only the lines before the first account are such a statement: they cannot go
+        // anywhere, and the others still import.
+        if (!statement.hasAccount) {
+            context.ui.MessageBox(
+                AboutFile(QStringLiteral("The statement names no account."), path),
+                UiServices::Icon::Exclamation);
+            continue;
+        }
+        if (anyLines ? statement.lines.isEmpty() : &statement != &*firstWithAccount)
+            continue;
+        if (!context.resolveAccount)
+            throw AppError(QStringLiteral("The import cannot ask for its account."));
+        QString accountID = statement.accountID;
+        // Cancelled: this statement is left out, the next is asked for.
+        if (!context.resolveAccount(accountID))
+            continue;
 
-    // Bad data stops the import; what was stored before it stays.
-    ApplyRules rules;
-    rules.duplicates = ApplyRules::Duplicates::ByFitid;
-    rules.stopAtRefusal = true;
-    rules.progress = context.progress;
-    const ApplyOutcome outcome = ApplyStatement(context.database, statement, accountID, rules);
-    if (outcome.failure)
-        throw *outcome.failure;
-    if (!outcome.refused.isEmpty())
-        context.ui.MessageBox(InvalidDataMessage(outcome.refused.first().reason, text, path),
-                              UiServices::Icon::Exclamation);
-    report.parts << PartOf(statement, accountID, outcome);
+        // Bad data stops the import; what was stored before it stays.
+        ApplyRules rules;
+        rules.duplicates = ApplyRules::Duplicates::ByFitid;
+        rules.stopAtRefusal = true;
+        rules.progress = context.progress;
+        const ApplyOutcome outcome = ApplyStatement(context.database, statement, accountID, rules);
+        if (outcome.failure)
+            throw *outcome.failure;
+        report.parts << PartOf(statement, accountID, outcome);
+        if (!outcome.refused.isEmpty()) {
+            context.ui.MessageBox(InvalidDataMessage(outcome.refused.first().reason, text, path),
+                                  UiServices::Icon::Exclamation);
+            break;
+        }
+    }
     return report;
 }
 

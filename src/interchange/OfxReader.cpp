@@ -46,6 +46,92 @@ QStringView valueAfter(QStringView text, qsizetype start) {
     return text.mid(start, end - start);
 }
 
+// The value of an element as the reader takes it: on the tag's line, or when nothing but
+// the line end follows the tag, on the next line (some banks write every value there).
+QStringView elementValue(QStringView text, qsizetype start) {
+    const QStringView value = valueAfter(text, start);
+    if (!value.isEmpty())
+        return value;
+    qsizetype next = start;
+    while (next < text.size() && text.at(next) == u' ')
+        ++next;
+    if (next == text.size() || (text.at(next) != u'\r' && text.at(next) != u'\n'))
+        return value;
+    while (next < text.size() && text.at(next).isSpace())
+        ++next;
+    return next < text.size() && text.at(next) != u'<' ? valueAfter(text, next) : value;
+}
+
+// A CDATA section's content as element text: what it holds, written with entities so that
+// it reads back literally, line ends and "<" included.
+void appendEscaped(QString& out, QStringView content) {
+    for (QChar ch : content) {
+        switch (ch.unicode()) {
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        case u'\r':
+            out += u"&#13;";
+            break;
+        case u'\n':
+            out += u"&#10;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+}
+
+// The text without its comments (the tags in them are not the statement's), and with each
+// CDATA section replaced by its content. An unclosed comment or section runs to the end.
+QString withoutMarkup(const QString& text) {
+    static constexpr QStringView CommentOpen = u"<!--";
+    static constexpr QStringView CommentClose = u"-->";
+    static constexpr QStringView CdataOpen = u"<![CDATA[";
+    static constexpr QStringView CdataClose = u"]]>";
+    QString out;
+    out.reserve(text.size());
+    qsizetype done = 0;
+    qsizetype comment = text.indexOf(CommentOpen);
+    qsizetype cdata = text.indexOf(CdataOpen);
+    while (comment >= 0 || cdata >= 0) {
+        const bool isComment = cdata < 0 || (comment >= 0 && comment < cdata);
+        const qsizetype open = isComment ? comment : cdata;
+        const QStringView opening = isComment ? CommentOpen : CdataOpen;
+        const QStringView closing = isComment ? CommentClose : CdataClose;
+        out += QStringView(text).mid(done, open - done);
+        qsizetype close = text.indexOf(closing, open + opening.size());
+        if (close < 0)
+            close = text.size();
+        if (!isComment)
+            appendEscaped(
+                out, QStringView(text).mid(open + opening.size(), close - open - opening.size()));
+        done = qMin(close + closing.size(), text.size());
+        if (comment >= 0 && comment < done)
+            comment = text.indexOf(CommentOpen, done);
+        if (cdata >= 0 && cdata < done)
+            cdata = text.indexOf(CdataOpen, done);
+    }
+    out += QStringView(text).mid(done);
+    return out;
+}
+
+// Whether the text has "<!", which begins comments and CDATA sections. Searching for the
+// "!" alone is several times faster than for the pair, and a "!" is rare in statements.
+bool hasMarkup(const QString& text) {
+    for (qsizetype at = text.indexOf(u'!'); at >= 0; at = text.indexOf(u'!', at + 1)) {
+        if (at > 0 && text.at(at - 1) == u'<')
+            return true;
+    }
+    return false;
+}
+
 // The content between the opening tag at or after the position and the first closing tag
 // after it, and the position moved past the closing tag; empty and unchanged without them.
 QStringView aggregate(qint32& position, QStringView text, QStringView opening,
@@ -81,7 +167,7 @@ std::array<QString, FieldCount> fieldValues(QStringView content) {
                 rest.startsWith(FieldTags[field])) {
                 found[field] = true;
                 values[field] = StatementText::DecodeEntities(
-                    valueAfter(content, at + FieldTags[field].size()).toString());
+                    elementValue(content, at + FieldTags[field].size()).toString());
                 break;
             }
         }
@@ -169,23 +255,49 @@ QString GetAggregate(qint32& position, const QString& text, const QString& name)
         .toString();
 }
 
-ImportedStatement ReadOfx(const QString& text, const QLocale& locale) {
+QList<ImportedStatement> ReadOfx(const QString& fileText, const QLocale& locale) {
+    static constexpr QStringView AccountTag = u"<ACCTID>";
+    static constexpr QStringView Opening = u"<STMTTRN>";
+    static constexpr QStringView Closing = u"</STMTTRN>";
+    // Only a text that has comments or CDATA pays for a pass over it.
+    const QString text = hasMarkup(fileText) ? withoutMarkup(fileText) : fileText;
+    QList<ImportedStatement> statements;
+    // The lines before the first account are a statement that names none.
     ImportedStatement statement;
-    qint32 position = 6;
-    if (!FindTag(position, text, QStringLiteral("<ACCTID>")))
-        return statement;
-    statement.hasAccount = true;
-    statement.accountID =
-        StatementText::DecodeEntities(GetTagValue(position, text, QStringLiteral("<ACCTID>")));
-    for (int number = 1;; ++number) {
-        const QStringView content = aggregate(position, text, u"<STMTTRN>", u"</STMTTRN>");
+    qsizetype at = fromPosition(6);
+    qsizetype account = text.indexOf(AccountTag, at);
+    for (int number = 1;;) {
+        // An account inside a transaction (its transfer's other side) starts no statement.
+        if (account >= 0 && account < at)
+            account = text.indexOf(AccountTag, at);
+        const qsizetype open = text.indexOf(Opening, at);
+        if (account >= 0 && (open < 0 || account < open)) {
+            if (statement.hasAccount || !statement.lines.isEmpty())
+                statements << statement;
+            statement = ImportedStatement();
+            statement.hasAccount = true;
+            at = account + AccountTag.size();
+            statement.accountID = StatementText::DecodeEntities(elementValue(text, at).toString());
+            account = text.indexOf(AccountTag, at);
+            continue;
+        }
+        if (open < 0)
+            break;
+        const qsizetype contentStart = open + Opening.size();
+        const qsizetype close = text.indexOf(Closing, contentStart);
+        if (close < 0)
+            break;
+        const QStringView content = QStringView(text).mid(contentStart, close - contentStart);
         // An opening tag inside means this one was never closed: its values would mix
         // with the next transaction's, so the reading ends here.
-        if (content.isEmpty() || content.contains(u"<STMTTRN>"))
+        if (content.isEmpty() || content.contains(Opening))
             break;
-        statement.lines << readLine(content, number, locale);
+        statement.lines << readLine(content, number++, locale);
+        at = close + Closing.size();
     }
-    return statement;
+    if (statement.hasAccount || !statement.lines.isEmpty() || statements.isEmpty())
+        statements << statement;
+    return statements;
 }
 
 } // namespace modImport

@@ -2,10 +2,11 @@
 
 #include "ImportedStatement.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 
-// The reader of OFX 1.0.2 SGML, QFX and OFC statements: plain text search, no SGML
+// The reader of OFX statements (1.x SGML and 2.x XML), QFX and OFC: plain text search, no SGML
 // parsing, no database and no window. Positions count characters from 1.
 namespace modImport {
 
@@ -23,12 +24,18 @@ QString GetTagValue(const qint32& position, const QString& text, const QString& 
 // when either tag is missing.
 QString GetAggregate(qint32& position, const QString& text, const QString& name);
 
-// Reads a statement's text: the account of the first "<ACCTID>" at or after position 6,
-// and the transactions after it in file order, up to the first one that is empty or has no
-// closing tag. Element values have their character entities decoded; amounts are read as
-// OFX writes them, else by the locale's rules (StatementText::ReadOfxAmount). A line's
-// category is "(none)"; its check number is the CHECKNUM of a CHECK only; its description
-// is "(blank)" when NAME is empty; its memo is the first 50 characters of MEMO.
-ImportedStatement ReadOfx(const QString& text, const QLocale& locale = QLocale());
+// Reads the statements of a file's text, in file order. Each "<ACCTID>" at or after
+// position 6 that is not inside a transaction begins one: that account, and the
+// transactions after it up to the next such account. Transactions before the first
+// account are a statement that names none (hasAccount false); a text without accounts or
+// transactions gives one such statement without lines. The reading ends at the first
+// transaction that is empty or has no closing tag. Comments are not read, and a CDATA
+// section's content is read literally. A value may stand on the line after its tag when
+// nothing else follows the tag. Element values have their character entities decoded;
+// amounts are read as OFX writes them, else by the locale's rules
+// (StatementText::ReadOfxAmount). A line's category is "(none)"; its check number is the
+// CHECKNUM of a CHECK only; its description is "(blank)" when NAME is empty; its memo is
+// the first 50 characters of MEMO. Transactions are numbered through the file.
+QList<ImportedStatement> ReadOfx(const QString& text, const QLocale& locale = QLocale());
 
 } // namespace modImport

@@ -8,6 +8,8 @@
 #include "Variant.h"
 #include "clsDatabase.h"
 
+#include <QHash>
+#include <QMultiHash>
 #include <QSet>
 #include <cmath>
 #include <optional>
@@ -54,10 +56,26 @@ public:
             loadByValues(connection, accountID);
     }
 
-    // Whether the line's FITID is held; stored lines join them.
+    // Whether the account held the line's FITID before this apply, or the line repeats one
+    // this apply stored with it: the same date, amount and description.
     bool holdsFitid(const StatementLine& line) const {
-        return mRules.duplicates == ApplyRules::Duplicates::ByFitid && !line.fitid.isEmpty() &&
-               mFitids.contains(line.fitid);
+        if (mRules.duplicates != ApplyRules::Duplicates::ByFitid || line.fitid.isEmpty())
+            return false;
+        const auto held = mFitids.constFind(line.fitid);
+        if (held == mFitids.cend())
+            return false;
+        if (!*held)
+            return true;
+        if (!line.error.isEmpty())
+            return false;
+        if (sameTransaction(**held, line))
+            return true;
+        for (auto it = mRepeats.constFind(line.fitid);
+             it != mRepeats.cend() && it.key() == line.fitid; ++it) {
+            if (sameTransaction(**it, line))
+                return true;
+        }
+        return false;
     }
 
     bool holdsValues(const StatementLine& line) const {
@@ -71,18 +89,30 @@ public:
         return compareCheck ? mWithCheck.contains(key) : mWithoutCheck.contains(key);
     }
 
+    // The line must stay alive until the apply ends: later ones are compared with it.
     void stored(const StatementLine& line) {
-        if (mRules.duplicates == ApplyRules::Duplicates::ByFitid && !line.fitid.isEmpty())
-            mFitids.insert(line.fitid);
+        if (mRules.duplicates != ApplyRules::Duplicates::ByFitid || line.fitid.isEmpty())
+            return;
+        // A FITID held before is never stored again, so an empty slot is a new one.
+        const StatementLine*& first = mFitids[line.fitid];
+        if (!first)
+            first = &line;
+        else
+            mRepeats.insert(line.fitid, &line);
     }
 
 private:
+    static bool sameTransaction(const StatementLine& earlier, const StatementLine& line) {
+        return earlier.postDate == line.postDate && earlier.amount == line.amount &&
+               earlier.description == line.description;
+    }
+
     void loadByFitid(Connection& connection, const QString& accountID) {
         Statement tagged(connection, QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ? "
                                                     "AND FITID IS NOT NULL AND FITID <> ''"));
         tagged.bind({accountID});
         while (tagged.step())
-            mFitids.insert(tagged.value(0, FieldType::Text).toText());
+            mFitids.insert(tagged.value(0, FieldType::Text).toText(), nullptr);
         // A date as text, an amount in units: the values an import stores.
         Statement untagged(connection,
                            QStringLiteral("SELECT substr(PostDate, 1, 10), Amount, Description "
@@ -132,7 +162,11 @@ private:
     }
 
     const ApplyRules& mRules;
-    QSet<QString> mFitids;
+    // Each FITID the account holds: null when held before this apply, else the first line
+    // the apply stored with it.
+    QHash<QString, const StatementLine*> mFitids;
+    // The further lines stored with a FITID, each with other values than the first.
+    QMultiHash<QString, const StatementLine*> mRepeats;
     QSet<ValueKey> mWithoutCheck;
     QSet<ValueKey> mWithCheck;
 };

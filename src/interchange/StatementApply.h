@@ -16,9 +16,11 @@ namespace modImport {
 // their FITID, what a refused line does to the rest, and where budget entries go.
 struct ApplyRules {
     enum class Duplicates {
-        // A line whose FITID the account holds, also one stored by this apply. A line
-        // without one is held when a row without one held before has its date, amount and
-        // description; two alike in one statement are two.
+        // A line whose FITID the account held before this apply, or one that repeats a line
+        // this apply stored with that FITID, its date, amount and description (a bank may
+        // give one FITID to several fees). A line without a FITID is held when a row without
+        // one held before has its date, amount and description; two alike in one statement
+        // are two.
         ByFitid,
         // A line is held when a row held before has its date, amount, memo and, when the
         // line has one, check number; the rows stamped with this apply's batch never count.

@@ -4,6 +4,7 @@
 #include "Windows1252.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace StatementText {
@@ -12,20 +13,64 @@ namespace {
 
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 
-// Whether the header block (the lines before the first tag) declares UTF-8.
+// Whether the header block (the text before the first tag, comments passed over) declares
+// UTF-8, on lines of their own, on one line or run together.
 bool headerSaysUtf8(const QByteArray& bytes) {
-    qsizetype end = bytes.indexOf('<');
-    if (end < 0)
-        end = bytes.size();
-    const QByteArray header = bytes.left(qMin<qsizetype>(end, 4096)).toUpper();
-    for (const QByteArray& line : header.split('\n')) {
-        for (const QByteArray& part : line.split('\r')) {
-            const QByteArray item = part.trimmed();
-            if (item == "ENCODING:UTF-8" || item == "CHARSET:UTF-8")
-                return true;
-        }
+    const QByteArrayView start = QByteArrayView(bytes).first(qMin<qsizetype>(bytes.size(), 4096));
+    qsizetype end = start.indexOf('<');
+    while (end >= 0 && start.sliced(end).startsWith("<!--")) {
+        const qsizetype close = start.indexOf("-->", end);
+        end = close < 0 ? -1 : start.indexOf('<', close);
     }
-    return false;
+    const QByteArray header = start.first(end < 0 ? start.size() : end).toByteArray().toUpper();
+    return header.contains("ENCODING:UTF-8") || header.contains("CHARSET:UTF-8");
+}
+
+// An OFX 2 file's XML form: a start, after blank space, of "<?xml" or "<?OFX".
+bool isXml(const QByteArray& bytes) {
+    qsizetype at = 0;
+    while (at < bytes.size() && QChar::isSpace(uchar(bytes.at(at))))
+        ++at;
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(at);
+    return rest.startsWith("<?xml") || rest.startsWith("<?OFX");
+}
+
+// The encoding the XML declaration names, upper case; empty when it names none.
+QByteArray declaredEncoding(const QByteArray& bytes) {
+    const qsizetype start = bytes.indexOf("<?xml");
+    const qsizetype end = start < 0 ? -1 : bytes.indexOf("?>", start);
+    if (end < 0)
+        return {};
+    const QByteArray declaration = bytes.mid(start, end - start);
+    qsizetype at = declaration.indexOf("encoding");
+    at = at < 0 ? -1 : declaration.indexOf('=', at);
+    if (at < 0)
+        return {};
+    const QByteArray value = declaration.mid(at + 1).trimmed();
+    if (value.isEmpty() || (value.front() != '"' && value.front() != '\''))
+        return {};
+    const qsizetype close = value.indexOf(value.front(), 1);
+    return close < 0 ? QByteArray() : value.mid(1, close - 1).trimmed().toUpper();
+}
+
+// UTF-8 when the bytes are valid UTF-8, else Windows-1252, the encoding of most others.
+QString decodeUtf8OrWindows1252(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? Windows1252::Decode(bytes) : text;
+}
+
+// The text of an XML file in the encoding it declares.
+QString decodeXml(const QByteArray& bytes) {
+    const QByteArray encoding = declaredEncoding(bytes);
+    if (encoding == "UTF-8" || encoding == "UTF8")
+        return QString::fromUtf8(bytes);
+    if (encoding == "ISO-8859-1" || encoding == "ISO8859-1" || encoding == "LATIN1")
+        return QString::fromLatin1(bytes);
+    if (encoding == "WINDOWS-1252" || encoding == "CP1252")
+        return Windows1252::Decode(bytes);
+    // US-ASCII (which fits either), none, or one this reader does not know.
+    return decodeUtf8OrWindows1252(bytes);
 }
 
 // The character a numeric entity's digits stand for; none when they stand for nothing.
@@ -70,6 +115,8 @@ QString Decode(const QByteArray& bytes) {
     QString text;
     if (bytes.startsWith(ByteOrderMark))
         text = QString::fromUtf8(bytes.mid(ByteOrderMark.size()));
+    else if (isXml(bytes))
+        text = decodeXml(bytes);
     else if (headerSaysUtf8(bytes))
         text = QString::fromUtf8(bytes);
     else

@@ -14,9 +14,12 @@ namespace StatementText {
 // The whole file; throws AppError naming the file and the reason when it cannot be read.
 QByteArray ReadFile(const QString& path);
 
-// The text of a statement file: UTF-8 when its header says CHARSET:UTF-8 or
-// ENCODING:UTF-8 (or it starts with a UTF-8 byte-order mark), Windows-1252 otherwise.
-// A byte-order mark is not part of the text, and neither are NUL bytes.
+// The text of a statement file: UTF-8 when it starts with a UTF-8 byte-order mark. An
+// XML file (beginning "<?xml" or "<?OFX") in the encoding its declaration names (UTF-8,
+// ISO-8859-1, Windows-1252); with none or US-ASCII, UTF-8 when the bytes are valid UTF-8,
+// Windows-1252 otherwise. Any other file in UTF-8 when its header says CHARSET:UTF-8 or
+// ENCODING:UTF-8, Windows-1252 otherwise. A byte-order mark is not part of the text, and
+// neither are NUL bytes.
 QString Decode(const QByteArray& bytes);
 QString DecodeWindows1252(QByteArrayView bytes);
 

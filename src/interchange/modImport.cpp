@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -63,6 +65,52 @@ private:
     const QByteArray& mBytes;
     qsizetype mAt = 0;
 };
+
+// How far into a file its recognition looks (64 KB): the header and prologue of any statement
+// fit, and a large file costs nothing more.
+constexpr qsizetype RecognitionWindow = 65536;
+
+// Whether a text before the first element is an OFX header: the names of its fields, on
+// lines or run together, after an optional "!OFX" line that some converters write.
+bool isOfxHeader(QByteArrayView text) {
+    static constexpr std::array<const char*, 9> Fields = {
+        "OFXHEADER:", "DATA:",        "VERSION:",    "SECURITY:",  "ENCODING:",
+        "CHARSET:",   "COMPRESSION:", "OLDFILEUID:", "NEWFILEUID:"};
+    text = text.trimmed();
+    if (text.startsWith("!OFX"))
+        text = text.sliced(4).trimmed();
+    return text.isEmpty() || std::any_of(Fields.cbegin(), Fields.cend(), [text](const char* field) {
+               return text.startsWith(field);
+           });
+}
+
+// Whether the start of the file is an OFX or OFC statement in any shape banks send: before
+// its first element, "<OFX>" or "<OFC>", there is only blank space, an OFX header, XML
+// declarations and processing instructions ("<?xml ...?>", "<?OFX ...?>") and comments.
+bool startsLikeOfx(QByteArrayView bytes) {
+    bytes = bytes.first(qMin(bytes.size(), RecognitionWindow));
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const QByteArrayView rest = bytes.sliced(at);
+        if (rest.front() != '<') {
+            const qsizetype end = rest.indexOf('<');
+            if (end < 0 || !isOfxHeader(rest.first(end)))
+                return false;
+            at += end;
+            continue;
+        }
+        if (rest.startsWith("<OFX>") || rest.startsWith("<OFC>"))
+            return true;
+        const QByteArrayView closing = rest.startsWith("<!--") ? QByteArrayView("-->")
+                                       : rest.startsWith("<?") ? QByteArrayView("?>")
+                                                               : QByteArrayView();
+        const qsizetype end = closing.isEmpty() ? -1 : rest.indexOf(closing, 2);
+        if (end < 0)
+            return false;
+        at += end + closing.size();
+    }
+    return false;
+}
 
 bool hasBareLineFeed(const QByteArray& bytes) {
     for (qsizetype i = bytes.indexOf('\n'); i >= 0; i = bytes.indexOf('\n', i + 1)) {
@@ -134,7 +182,7 @@ void ImportFile(ImportHost& host, ImportContext& context) {
         dialog.SethWnd(0); // the UI services give the dialog its owner window
         dialog.SetFlags(clsOpenSave::FileMustExist | clsOpenSave::HideReadOnly);
         dialog.SetFilter(
-            QStringLiteral("All Financial Files|*.ofx;*.qfx;*.ofc;*.qif|All Files|*.*"));
+            QStringLiteral("All Financial Files|*.ofx;*.qfx;*.qbo;*.ofc;*.qif|All Files|*.*"));
         path = dialog.GetFileName();
     }
     if (path.isEmpty())
@@ -244,16 +292,16 @@ ImportFormat GetImportFormat(const QString& path) {
     }
     if (path.right(4).toUpper() == u".QIF")
         return ImportFormat::Qif;
+    // The header of OFX 1.0.2 as it has always been read; every other shape after it.
     if (first == "OFXHEADER:100") {
-        if (!lines.next())
-            return ImportFormat::NotRecognised;
-        const std::optional<QByteArray> version = lines.next();
-        return version && *version == "VERSION:102" ? ImportFormat::Ofx
-                                                    : ImportFormat::NotRecognised;
+        const std::optional<QByteArray> data = lines.next();
+        const std::optional<QByteArray> version = data ? lines.next() : std::nullopt;
+        if (version && *version == "VERSION:102")
+            return ImportFormat::Ofx;
     }
     if (first.startsWith("<OFC>"))
         return ImportFormat::Ofx;
-    return ImportFormat::NotRecognised;
+    return startsLikeOfx(bytes) ? ImportFormat::Ofx : ImportFormat::NotRecognised;
 }
 
 QString AboutFile(const QString& message, const QString& path) {

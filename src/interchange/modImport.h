@@ -27,8 +27,11 @@ void ImportFile(ImportHost& host, ImportContext& context);
 void NormalizeLineEndings(const QString& path);
 
 // QIF by the path's extension, else OFX family by the first lines: "OFXHEADER:100", any
-// line, "VERSION:102"; or a first line beginning with "<OFC>". Empty lines before the
-// first line are skipped. Throws AppError when the file cannot be read.
+// line, "VERSION:102"; or a first line beginning with "<OFC>" (empty lines before the
+// first line are skipped); or, in the first 64 KB, a first element "<OFX>" or "<OFC>"
+// with only blank space, an OFX header of any version and shape (fields on lines or run
+// together, after a "!OFX" line or not), XML declarations and processing instructions, and
+// comments before it. Throws AppError when the file cannot be read.
 ImportFormat GetImportFormat(const QString& path);
 
 // Recomputes the stored balance of every account, as every import ends.

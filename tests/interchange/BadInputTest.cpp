@@ -245,8 +245,12 @@ private slots:
         QTest::newRow("a QIF of a million junk lines")
             << "junk.qif" << Setup::JunkLines << qif("!Type:Bank\n") << 0 << "" << skipped;
         QTest::newRow("NUL bytes in the OFX header")
-            << "nul.ofx" << Setup::Bytes << bytes("OFXHEADER:100\0\r\n") + ofxStatement(shop) << 0
-            << "" << invalidFormat;
+            << "nul.ofx" << Setup::Bytes << bytes("OFXHEADER:100\0\r\n") + ofxStatement(shop) << 2
+            << "12345|Shop|||(none)"
+            << "";
+        QTest::newRow("NUL bytes before the header")
+            << "nul.ofx" << Setup::Bytes << bytes(":OFX\0\r\n") + ofxStatement(shop) << 0 << ""
+            << invalidFormat;
         QTest::newRow("NUL bytes in OFX values")
             << "nul.ofx" << Setup::Bytes
             << ofxStatement(

@@ -47,22 +47,16 @@ private slots:
         QTest::newRow("QFX") << "bank.qfx" << Header << ImportFormat::Ofx;
         QTest::newRow("two empty lines before the header")
             << "bank.ofx" << QByteArray("\r\n\r\n") + Header << ImportFormat::Ofx;
-        QTest::newRow("a blank line is not empty")
+        QTest::newRow("a blank line before a header without a body")
             << "bank.ofx" << QByteArray(" \r\n") + Header << ImportFormat::NotRecognised;
         QTest::newRow("byte-order mark before the header")
             << "bank.ofx" << QByteArray("\xef\xbb\xbf") + Header << ImportFormat::Ofx;
-        QTest::newRow("VERSION:103")
+        QTest::newRow("VERSION:103 without a body")
             << "bank.ofx" << QByteArray("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:103\r\n")
-            << ImportFormat::NotRecognised;
-        QTest::newRow("VERSION:102 with a blank after it")
-            << "bank.ofx" << QByteArray("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102 \r\n")
             << ImportFormat::NotRecognised;
         QTest::newRow("empty data line")
             << "bank.ofx" << QByteArray("OFXHEADER:100\r\n\r\nVERSION:102\r\n")
             << ImportFormat::Ofx;
-        QTest::newRow("header with a blank after it")
-            << "bank.ofx" << QByteArray("OFXHEADER:100 \r\nDATA:OFXSGML\r\nVERSION:102\r\n")
-            << ImportFormat::NotRecognised;
         QTest::newRow("ends after the header line")
             << "bank.ofx" << QByteArray("OFXHEADER:100\r\n") << ImportFormat::NotRecognised;
         QTest::newRow("ends after the data line")
@@ -74,26 +68,102 @@ private slots:
         QTest::newRow("lone CR line ends")
             << "bank.ofx" << QByteArray("OFXHEADER:100\rDATA:OFXSGML\rVERSION:102\r")
             << ImportFormat::Ofx;
-        QTest::newRow("a bare LF does not end a line")
-            << "bank.ofx" << QByteArray("OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n")
-            << ImportFormat::NotRecognised;
         QTest::newRow("OFC") << "bank.ofc" << QByteArray("<OFC>\r\n<DTD>2\r\n")
                              << ImportFormat::Ofx;
         QTest::newRow("OFC followed by more text on its line")
             << "bank.ofc" << QByteArray("<OFC><DTD>2<CPAGE>1252\r\n") << ImportFormat::Ofx;
         QTest::newRow("OFC in lower case")
             << "bank.ofc" << QByteArray("<ofc>\r\n<DTD>2\r\n") << ImportFormat::NotRecognised;
-        QTest::newRow("XML form") << "bank.ofx"
-                                  << QByteArray(
-                                         "<?xml version=\"1.0\"?>\r\n<?OFX OFXHEADER=\"200\" "
-                                         "VERSION=\"211\"?>\r\n<OFX>")
-                                  << ImportFormat::NotRecognised;
-        QTest::newRow("no header, starts at <OFX>")
-            << "bank.ofx" << QByteArray("<OFX>\r\n") << ImportFormat::NotRecognised;
         QTest::newRow("empty file") << "bank.ofx" << QByteArray() << ImportFormat::NotRecognised;
         QTest::newRow("only empty lines")
             << "bank.ofx" << QByteArray("\r\n\r\n") << ImportFormat::NotRecognised;
     }
+    // Every shape of OFX and OFC that banks send, by the start of the file; what is none of
+    // them stays refused.
+    void recognitionOfEveryShape_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<ImportFormat>("format");
+        const QByteArray body = "\r\n<OFX>\r\n<SIGNONMSGSRSV1>";
+        const QByteArray lines = "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:%1\r\nSECURITY:NONE\r\n"
+                                 "ENCODING:USASCII\r\nCHARSET:1252\r\nCOMPRESSION:NONE\r\n"
+                                 "OLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n";
+        for (const char* version : {"100", "102", "103", "151", "160", "300"})
+            QTest::addRow("VERSION:%s", version)
+                << QByteArray(lines).replace("%1", version) + body << ImportFormat::Ofx;
+        QTest::newRow("blank after the version")
+            << QByteArray("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102 \r\n") + body
+            << ImportFormat::Ofx;
+        QTest::newRow("header on one line")
+            << QByteArray("OFXHEADER:100 DATA:OFXSGML VERSION:102 SECURITY:NONE ENCODING:USASCII "
+                          "CHARSET:1252 COMPRESSION:NONE OLDFILEUID:NONE NEWFILEUID:NONE") +
+                   body
+            << ImportFormat::Ofx;
+        QTest::newRow("header run together")
+            << QByteArray("OFXHEADER:100DATA:OFXSGMLVERSION:102SECURITY:NONEENCODING:USASCII"
+                          "CHARSET:1252COMPRESSION:NONEOLDFILEUID:NONENEWFILEUID:NONE<OFX>")
+            << ImportFormat::Ofx;
+        QTest::newRow("indented header lines")
+            << QByteArray("OFXHEADER:100\r\n        DATA:OFXSGML\r\n        VERSION:102\r\n") + body
+            << ImportFormat::Ofx;
+        QTest::newRow("blank lines before and inside the header")
+            << QByteArray(" \r\n\t\r\nOFXHEADER:100\r\nDATA:OFXSGML\r\n\r\nVERSION:103\r\n") + body
+            << ImportFormat::Ofx;
+        QTest::newRow("header in an SGML comment")
+            << QByteArray("<!--\r\nOFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n-->") + body
+            << ImportFormat::Ofx;
+        QTest::newRow("lines ending CR CR LF")
+            << QByteArray("OFXHEADER:100\r\r\nDATA:OFXSGML\r\r\nVERSION:102\r\r\n\r\r\n<OFX>")
+            << ImportFormat::Ofx;
+        QTest::newRow("lines ending in bare LF")
+            << QByteArray("OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX>\n")
+            << ImportFormat::Ofx;
+        QTest::newRow("partial header")
+            << QByteArray("DATA:OFXSGML\r\nENCODING:UTF-8\r\n<OFX>") << ImportFormat::Ofx;
+        QTest::newRow("no header") << QByteArray("<OFX>\r\n") << ImportFormat::Ofx;
+        QTest::newRow("no header, blank lines first")
+            << QByteArray("\r\n\r\n  <OFX>") << ImportFormat::Ofx;
+        QTest::newRow("!OFX line first")
+            << QByteArray("!OFX\r\nOFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n") + body
+            << ImportFormat::Ofx;
+        QTest::newRow("OFC indented") << QByteArray("  <OFC>\r\n") << ImportFormat::Ofx;
+        QTest::newRow("XML")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?OFX OFXHEADER=\"200\" "
+                          "VERSION=\"211\"?>\r\n<OFX>")
+            << ImportFormat::Ofx;
+        QTest::newRow("XML on one line with a comment")
+            << QByteArray("<?xml version=\"1.0\"?><?OFX OFXHEADER=\"200\" VERSION=\"220\"?>"
+                          "<!-- from the bank --><OFX><SIGNONMSGSRSV1>")
+            << ImportFormat::Ofx;
+        QTest::newRow("OFX processing instruction alone")
+            << QByteArray("<?OFX OFXHEADER=\"200\" VERSION=\"202\"?>\n<OFX>") << ImportFormat::Ofx;
+
+        QTest::newRow("header without a body")
+            << QByteArray(lines).replace("%1", "103") << ImportFormat::NotRecognised;
+        QTest::newRow("other XML")
+            << QByteArray("<?xml version=\"1.0\"?>\r\n<html><OFX>") << ImportFormat::NotRecognised;
+        QTest::newRow("comment never closed")
+            << QByteArray("<!-- OFXHEADER:100\r\n<OFX>") << ImportFormat::NotRecognised;
+        QTest::newRow("text before the header")
+            << QByteArray("Statement\r\nOFXHEADER:100\r\n<OFX>") << ImportFormat::NotRecognised;
+        QTest::newRow("QIF text") << QByteArray("!Type:Bank\r\nD3/5/2006\r\nT-1\r\n^\r\n")
+                                  << ImportFormat::NotRecognised;
+        QTest::newRow("CSV text") << QByteArray("Date,Amount,Payee\r\n2006-03-05,-1.00,Shop\r\n")
+                                  << ImportFormat::NotRecognised;
+        QTest::newRow("lower-case tag") << QByteArray("<ofx>\r\n") << ImportFormat::NotRecognised;
+        QTest::newRow("another element first")
+            << QByteArray("<STATUS>\r\n<<OFX>\r\n") << ImportFormat::NotRecognised;
+        QTest::newRow("the first element past 64 KB")
+            << QByteArray("<!--") + QByteArray(70000, 'x') + QByteArray("--><OFX>")
+            << ImportFormat::NotRecognised;
+    }
+    void recognitionOfEveryShape() {
+        QFETCH(QByteArray, content);
+        QFETCH(ImportFormat, format);
+        for (const char* name : {"bank.ofx", "bank.csv"})
+            QCOMPARE(modImport::GetImportFormat(f->writeFile(QLatin1String(name), content)),
+                     format);
+    }
+
     void recognition() {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
@@ -109,7 +179,7 @@ private slots:
         QCOMPARE(request.save, false);
         QCOMPARE(request.mustExist, true);
         QCOMPARE(request.filter,
-                 QStringLiteral("All Financial Files|*.ofx;*.qfx;*.ofc;*.qif|All Files|*.*"));
+                 QStringLiteral("All Financial Files|*.ofx;*.qfx;*.qbo;*.ofc;*.qif|All Files|*.*"));
         QCOMPARE(request.filterIndex, 1);
         QCOMPARE(request.title, QString());
         QCOMPARE(request.initialFolder, QString());
@@ -144,9 +214,8 @@ private slots:
         f->addAccount(QStringLiteral("kept"), QStringLiteral("Kept"));
         f->database->Execute(QStringLiteral("UPDATE Account SET CurrentBalance = 990000"));
         const QString path =
-            f->writeFile(QStringLiteral("v103.ofx"),
-                         QByteArrayLiteral(
-                             "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:103\r\n\r\n<OFX><ACCTID>1"));
+            f->writeFile(QStringLiteral("page.ofx"),
+                         QByteArrayLiteral("<html><body><OFX><ACCTID>1</body></html>\r\n"));
         f->importFile(path);
         QCOMPARE(f->ui.messages.size(), 1);
         QCOMPARE(f->ui.messages.first().text,

@@ -80,16 +80,70 @@ private slots:
         QCOMPARE(storedBalance(QStringLiteral("12345")), Currency());
     }
 
-    void fitidRepeatedInOneFileIsStoredOnce() {
-        importStatement(stmttrn("A", "-1.00") + stmttrn("A", "-9.00") + stmttrn("B", "2"));
-        const QList<ImportFixture::Row> rows = f->transactions(QStringLiteral("12345"));
-        QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[0].amount, amountOf("-1"));
-        QCOMPARE(rows[1].fitid, QStringLiteral("B"));
+    // A bank may give one FITID to several lines: only the same transaction again is skipped.
+    void fitidRepeatedInOneFile() {
+        const QByteArray rows = stmttrn("A", "-1.00") + stmttrn("A", "-9.00") +
+                                stmttrn("A", "-1.00", "20060306120000") +
+                                stmttrn("A", "-1.00", "20060305120000", "Other") +
+                                stmttrn("A", "-1.00") + stmttrn("B", "2");
+        importStatement(rows);
+        QStringList stored;
+        for (const ImportFixture::Row& row : f->transactions(QStringLiteral("12345")))
+            stored << row.fitid + u' ' + row.amount.toPlainText() + u' ' +
+                          row.postDate.toString(Qt::ISODate) + u' ' + row.description;
+        QCOMPARE(stored, (QStringList{"A -1 2006-03-05 Shop", "A -9 2006-03-05 Shop",
+                                      "A -1 2006-03-06 Shop", "A -1 2006-03-05 Other",
+                                      "B 2 2006-03-05 Shop"}));
+        // Held before the import, each is skipped whatever its values.
+        importStatement(rows + stmttrn("B", "3"));
+        QCOMPARE(f->transactionCount(QStringLiteral("12345")), 5);
+        QCOMPARE(f->messageTexts(), QStringList());
+    }
+
+    // The same statement in each shape banks send imports the same rows.
+    void everyShapeImportsAlike_data() {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray plain = ofxStatement(stmttrn("A", "-1.00") + stmttrn("B", "2.50"));
+        const qsizetype body = plain.indexOf("<OFX>");
+        const QByteArray header = plain.left(body);
+        QTest::newRow("OFX 1.0.2") << plain;
+        QTest::newRow("VERSION:160") << QByteArray(plain).replace("VERSION:102", "VERSION:160");
+        QTest::newRow("lines ending CR CR LF") << QByteArray(plain).replace("\r\n", "\r\r\n");
+        QTest::newRow("header on one line")
+            << QByteArray(header).replace("\r\n", " ") + plain.mid(body);
+        QTest::newRow("header run together")
+            << QByteArray(header).replace("\r\n", "") + plain.mid(body);
+        QTest::newRow("header in a comment") << "<!--\r\n" + header + "-->\r\n" + plain.mid(body);
+        QTest::newRow("!OFX first") << "!OFX\r\n" + plain;
+        QTest::newRow("partial header")
+            << QByteArray("DATA:OFXSGML\r\nENCODING:UTF-8\r\n") + plain.mid(body);
+        QTest::newRow("no header") << plain.mid(body);
+        QTest::newRow("XML") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?OFX OFXHEADER=\"200\" "
+            "VERSION=\"220\" SECURITY=\"NONE\"?>\r\n<!-- <ACCTID>9 -->"
+            "<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKACCTFROM><ACCTID>12345"
+            "</ACCTID></BANKACCTFROM><BANKTRANLIST><STMTTRN><TRNTYPE>DEBIT</TRNTYPE>"
+            "<DTPOSTED>20060305120000</DTPOSTED><TRNAMT>-1.00</TRNAMT><FITID>A"
+            "</FITID><NAME><![CDATA[Shop]]></NAME><MEMO/></STMTTRN><STMTTRN>"
+            "<TRNTYPE>CREDIT</TRNTYPE><DTPOSTED>20060305</DTPOSTED><TRNAMT>2.50"
+            "</TRNAMT><FITID>B</FITID><NAME>Shop</NAME></STMTTRN></BANKTRANLIST>"
+            "</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>");
+    }
+    void everyShapeImportsAlike() {
+        QFETCH(QByteArray, text);
+        f->importFile(f->writeFile(QStringLiteral("shape.qbo"), text));
+        QCOMPARE(f->messageTexts(), QStringList());
+        QCOMPARE(f->host.askedAccounts, QStringList{QStringLiteral("12345")});
+        QStringList rows;
+        for (const ImportFixture::Row& row : f->transactions(QStringLiteral("12345")))
+            rows << row.fitid + u' ' + row.amount.toPlainText() + u' ' +
+                        row.postDate.toString(Qt::ISODate) + u' ' + row.description + u'|' +
+                        row.notes;
+        QCOMPARE(rows, (QStringList{"A -1 2006-03-05 Shop|", "B 2.5 2006-03-05 Shop|"}));
     }
 
     void fitidComparisonIsExact() {
-        importStatement(stmttrn("abc", "1") + stmttrn("ABC", "2") + stmttrn("abc ", "4") +
+        importStatement(stmttrn("abc", "1") + stmttrn("ABC", "2") + stmttrn("abc ", "1") +
                         stmttrn("O'Brien", "8"));
         // "abc " loses its blank like every value, so it repeats "abc".
         QCOMPARE(f->transactionCount(QStringLiteral("12345")), 3);
@@ -226,16 +280,80 @@ private slots:
         QCOMPARE(storedBalance(QStringLiteral("12345")), amountOf("-2500"));
     }
 
-    void noAcctidImportsNothingSilently() {
+    void noAcctidIsSaid() {
         const QString path = f->writeFile(
             QStringLiteral("none.ofx"),
             QByteArrayLiteral("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX>\r\n") +
                 stmttrn("A", "1") + QByteArrayLiteral("</OFX>\r\n"));
         f->importFile(path);
-        QCOMPARE(f->messageTexts(), QStringList());
+        QCOMPARE(f->messageTexts(), QStringList{modImport::AboutFile(
+                                        QStringLiteral("The statement names no account."), path)});
+        QCOMPARE(f->ui.messages.first().icon, UiServices::Icon::Exclamation);
         QCOMPARE(f->host.askedAccounts, QStringList());
         QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Trans")), 0);
         QCOMPARE(f->host.refreshes, 1);
+    }
+
+    // Each statement goes to its own account, each asked for; a cancelled question leaves
+    // out its statement only; lines without an account are said once and the rest imports.
+    void severalStatementsInOneFile() {
+        auto statementOf = [](const QByteArray& tag, const QByteArray& account,
+                              const QByteArray& rows) {
+            return QByteArrayLiteral("<") + tag +
+                   QByteArrayLiteral("><CURDEF>USD\r\n<ACCTFROM>"
+                                     "\r\n<ACCTID>") +
+                   account + QByteArrayLiteral("\r\n</ACCTFROM>\r\n") + rows +
+                   QByteArrayLiteral("</") + tag + QByteArrayLiteral(">\r\n");
+        };
+        const QByteArray text =
+            QByteArrayLiteral("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX>\r\n"
+                              "<STMTRS>\r\n") +
+            stmttrn("N", "5") + QByteArrayLiteral("</STMTRS>\r\n") +
+            statementOf("STMTRS", "CHK", stmttrn("A", "1") + stmttrn("B", "2")) +
+            statementOf("CCSTMTRS", "CARD", stmttrn("A", "-3")) +
+            statementOf("STMTRS", "SKIPPED", stmttrn("S", "4")) +
+            statementOf("INVSTMTRS", "BROKER",
+                        QByteArrayLiteral("<INVBANKTRAN>") + stmttrn("C", "7") +
+                            QByteArrayLiteral("</INVBANKTRAN>")) +
+            statementOf("STMTRS", "EMPTY", QByteArray()) + QByteArrayLiteral("</OFX>\r\n");
+        const QString path = f->writeFile(QStringLiteral("several.qfx"), text);
+        f->host.answer = [this](QString& accountID) {
+            if (accountID == u"SKIPPED")
+                return false;
+            f->addAccount(accountID, QStringLiteral("Imported"));
+            return true;
+        };
+        f->addAccount(QStringLiteral("CHK"), QStringLiteral("Checking"));
+        ImportContext run = f->context();
+        run.resolveAccount = [this, &run](QString& accountID) {
+            return modImport::ResolveImportAccount(accountID, f->host, run);
+        };
+        const modImport::ImportReport report = modImport::ImportOfx(path, run);
+        QCOMPARE(f->host.askedAccounts, (QStringList{"CARD", "SKIPPED", "BROKER"}));
+        QCOMPARE(f->messageTexts(), QStringList{modImport::AboutFile(
+                                        QStringLiteral("The statement names no account."), path)});
+        QCOMPARE(f->transactionSum(QStringLiteral("CHK")), Currency::fromWhole(3));
+        QCOMPARE(f->transactionSum(QStringLiteral("CARD")), Currency::fromWhole(-3));
+        QCOMPARE(f->transactionSum(QStringLiteral("BROKER")), Currency::fromWhole(7));
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Trans")), 4);
+        QStringList parts;
+        for (const modImport::ImportedPart& part : report.parts)
+            parts << part.accountID + u' ' + QString::number(part.outcome.stored);
+        QCOMPARE(parts, (QStringList{"CHK 2", "CARD 1", "BROKER 1"}));
+    }
+
+    // Bad data in a later statement stops there, keeping the earlier statements' rows.
+    void badDataInALaterStatementStops() {
+        const QByteArray text = ofxStatement(stmttrn("A", "1"), "FIRST") +
+                                ofxStatement(stmttrn("B", "x") + stmttrn("C", "2"), "SECOND") +
+                                ofxStatement(stmttrn("D", "3"), "THIRD");
+        f->importFile(f->writeFile(QStringLiteral("bad.ofx"), text));
+        QCOMPARE(f->host.askedAccounts, (QStringList{"FIRST", "SECOND"}));
+        QCOMPARE(f->ui.messages.size(), 1);
+        QVERIFY(f->ui.messages.first().text.startsWith(QStringLiteral(
+            "Invalid data was found while importing:\nTransaction 2 (FITID \"B\")")));
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Trans")), 1);
+        QCOMPARE(f->transactionCount(QStringLiteral("FIRST")), 1);
     }
 
     void cancelledAccountQuestionImportsNothing() {

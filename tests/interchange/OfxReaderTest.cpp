@@ -25,8 +25,16 @@ QString usual(const QString& more = QString()) {
            more;
 }
 
+// The one statement a text holds.
+ImportedStatement readOne(const QString& text, const QLocale& locale = QLocale()) {
+    const QList<ImportedStatement> read = ReadOfx(text, locale);
+    if (read.size() != 1)
+        qFatal("expected one statement, got %d", int(read.size()));
+    return read.first();
+}
+
 StatementLine onlyLine(const QString& elements) {
-    const ImportedStatement read = ReadOfx(statement(transaction(elements)));
+    const ImportedStatement read = readOne(statement(transaction(elements)));
     if (read.lines.size() != 1)
         qFatal("expected one statement line, got %d", int(read.lines.size()));
     return read.lines.first();
@@ -140,7 +148,8 @@ private slots:
         QTest::newRow("bank account") << statement(QString()) << true << "12345";
         QTest::newRow("with its closing tag")
             << "<OFX><CCACCTFROM><ACCTID>4111</ACCTID>" << true << "4111";
-        QTest::newRow("the first of two") << "<OFX><ACCTID>A\r\n<ACCTID>B\r\n" << true << "A";
+        QTest::newRow("the first of two begins the file") << "<OFX><ACCTID>A\r\n<ACCTID>B\r\n"
+                                                          << true << "A";
         QTest::newRow("empty identifier") << "<OFX><ACCTID></ACCTID>" << true << "";
         QTest::newRow("entity decoded") << "<OFX><ACCTID>A&amp;B\r\n" << true << "A&B";
         QTest::newRow("no ACCTID") << "<OFX><STMTTRN><FITID>1</STMTTRN>" << false << "";
@@ -151,17 +160,149 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, hasAccount);
         QFETCH(QString, account);
-        const ImportedStatement read = ReadOfx(text);
+        const ImportedStatement read = ReadOfx(text).first();
         QCOMPARE(read.hasAccount, hasAccount);
         QCOMPARE(read.accountID, account);
     }
 
-    void transactionsBeforeTheAccountAreIgnored() {
-        const ImportedStatement read =
+    // Lines before the first account are a statement of their own, without an account.
+    void transactionsBeforeTheAccountNameNone() {
+        const QList<ImportedStatement> read =
             ReadOfx(QStringLiteral("<OFX>") + transaction(QStringLiteral("<FITID>early\r\n")) +
                     QStringLiteral("<ACCTID>1\r\n") + transaction(usual()));
-        QCOMPARE(read.lines.size(), 1);
-        QCOMPARE(read.lines.first().fitid, QStringLiteral("F1"));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].hasAccount, false);
+        QCOMPARE(read[0].lines.size(), 1);
+        QCOMPARE(read[0].lines.first().fitid, QStringLiteral("early"));
+        QCOMPARE(read[1].accountID, QStringLiteral("1"));
+        QCOMPARE(read[1].lines.size(), 1);
+        QCOMPARE(read[1].lines.first().fitid, QStringLiteral("F1"));
+        // Numbered through the file.
+        const QList<ImportedStatement> bad =
+            ReadOfx(QStringLiteral("<OFX><ACCTID>1\r\n") + transaction(usual()) +
+                    QStringLiteral("<ACCTID>2\r\n") + transaction(QStringLiteral("<FITID>X\r\n")));
+        QVERIFY2(bad[1].lines.first().error.startsWith(QStringLiteral("Transaction 2 (FITID")),
+                 qPrintable(bad[1].lines.first().error));
+    }
+
+    // Each account outside a transaction begins a statement, whatever aggregate holds it;
+    // the account of a transfer's other side does not.
+    void statementsOfOneFile_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("statements"); // account: FITIDs
+        const QString bank = QStringLiteral(
+            "<STMTRS><BANKACCTFROM><ACCTID>B1</ACCTID></BANKACCTFROM><BANKTRANLIST>");
+        const QString card =
+            QStringLiteral("<CCSTMTRS><CCACCTFROM><ACCTID>C1</ACCTID></CCACCTFROM>");
+        const QString fitid = QStringLiteral("<DTPOSTED>20060305<TRNAMT>1<FITID>");
+        QTest::newRow("bank and card")
+            << QStringLiteral("<OFX>") + bank + transaction(fitid + u'1') +
+                   transaction(fitid + u'2') + QStringLiteral("</BANKTRANLIST></STMTRS>") + card +
+                   transaction(fitid + u'3') + QStringLiteral("</CCSTMTRS></OFX>")
+            << QStringList{"B1: 1 2", "C1: 3"};
+        QTest::newRow("transfer's other side")
+            << QStringLiteral("<OFX>") + bank +
+                   transaction(fitid + QStringLiteral("1<BANKACCTTO><ACCTID>OTHER</BANKACCTTO>")) +
+                   transaction(fitid + u'2') + QStringLiteral("</OFX>")
+            << QStringList{"B1: 1 2"};
+        QTest::newRow("investment cash")
+            << QStringLiteral("<OFX><INVSTMTRS><INVACCTFROM><ACCTID>I1</INVACCTFROM><INVTRANLIST>"
+                              "<BUYSTOCK><INVBUY><UNITS>4</INVBUY></BUYSTOCK><INVBANKTRAN>") +
+                   transaction(fitid + u'7') + QStringLiteral("</INVBANKTRAN></OFX>")
+            << QStringList{"I1: 7"};
+        QTest::newRow("OFC account statements")
+            << QStringLiteral("<OFC><ACCTSTMT><ACCTFROM><ACCTID>O1</ACCTFROM><STMTRS>") +
+                   transaction(fitid + u'1') +
+                   QStringLiteral("</STMTRS></ACCTSTMT><ACCTSTMT><ACCTFROM><ACCTID>O2</ACCTFROM>"
+                                  "<STMTRS>") +
+                   transaction(fitid + u'2') + QStringLiteral("</STMTRS></ACCTSTMT></OFC>")
+            << QStringList{"O1: 1", "O2: 2"};
+        QTest::newRow("a statement without transactions")
+            << QStringLiteral("<OFX><ACCTID>E\r\n") + bank + transaction(fitid + u'1')
+            << QStringList{"E: ", "B1: 1"};
+        QTest::newRow("an unclosed transaction ends the file's reading")
+            << QStringLiteral("<OFX>") + bank + QStringLiteral("<STMTTRN>") + fitid +
+                   QStringLiteral("1") + card + transaction(fitid + u'3')
+            << QStringList{"B1: "};
+        QTest::newRow("no account at all")
+            << QStringLiteral("<OFX>") + transaction(fitid + u'1') << QStringList{": 1"};
+        QTest::newRow("nothing") << QStringLiteral("<OFX></OFX>") << QStringList{": "};
+    }
+    void statementsOfOneFile() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, statements);
+        QStringList read;
+        for (const ImportedStatement& one : ReadOfx(text)) {
+            QStringList fitids;
+            for (const StatementLine& line : one.lines)
+                fitids << line.fitid;
+            QCOMPARE(one.hasAccount, !one.accountID.isEmpty());
+            read << one.accountID + QStringLiteral(": ") + fitids.join(u' ');
+        }
+        QCOMPARE(read, statements);
+    }
+
+    // Comments are not read, CDATA is read as it stands, a value may follow on the next line.
+    void markup_data() {
+        QTest::addColumn<QString>("elements");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("amount");
+        const QString usualStart = QStringLiteral("<DTPOSTED>20060305\r\n<FITID>1\r\n");
+        QTest::newRow("comment after a value")
+            << usualStart + QStringLiteral("<TRNAMT>-2.00   <!-- two dollars -->\r\n<NAME>N\r\n")
+            << "N"
+            << ""
+            << "-2";
+        QTest::newRow("tags in a comment")
+            << usualStart + QStringLiteral("<!-- <TRNAMT>9\r\n<NAME>Old -->\r\n<TRNAMT>3\r\n"
+                                           "<NAME>New\r\n")
+            << "New"
+            << ""
+            << "3";
+        QTest::newRow("CDATA") << usualStart +
+                                      QStringLiteral(
+                                          "<TRNAMT>1</TRNAMT><NAME><![CDATA[A & B <C>  ]]></NAME>"
+                                          "<MEMO><![CDATA[&amp;\r\nx]]></MEMO>")
+                               << "A & B <C>"
+                               << "&amp;\r\nx"
+                               << "1";
+        QTest::newRow("comment inside CDATA is text")
+            << usualStart + QStringLiteral("<TRNAMT>1<NAME><![CDATA[a<!--b-->]]>") << "a<!--b-->"
+            << ""
+            << "1";
+        QTest::newRow("CDATA inside a comment is comment")
+            << usualStart + QStringLiteral("<TRNAMT>1<!-- <NAME><![CDATA[x]]> --><NAME>y") << "y"
+            << ""
+            << "1";
+        QTest::newRow("self-closing empty element")
+            << usualStart + QStringLiteral("<TRNAMT>1</TRNAMT><NAME/><MEMO/>") << "(blank)"
+            << ""
+            << "1";
+        QTest::newRow("values on the line after their tags")
+            << usualStart + QStringLiteral("<TRNAMT>\r\n-55.00</TRNAMT>\r\n<NAME>\r\n"
+                                           "Transfer</NAME>\r\n<MEMO>\r\n<CHECKNUM>1\r\n")
+            << "Transfer"
+            << ""
+            << "-55";
+    }
+    void markup() {
+        QFETCH(QString, elements);
+        QFETCH(QString, name);
+        QFETCH(QString, memo);
+        QFETCH(QString, amount);
+        const StatementLine line = onlyLine(elements);
+        QVERIFY2(line.error.isEmpty(), qPrintable(line.error));
+        QCOMPARE(line.description, name);
+        QCOMPARE(line.memo, memo);
+        QCOMPARE(line.amount, *Currency::fromPlainText(amount));
+    }
+
+    void commentsHideAccounts() {
+        const QList<ImportedStatement> read = ReadOfx(
+            QStringLiteral("<OFX><!-- <ACCTID>old --><ACCTID>new\r\n") + transaction(usual()));
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().accountID, QStringLiteral("new"));
     }
 
     void lineFields() {
@@ -314,7 +455,7 @@ private slots:
             QCOMPARE(read->units(), units);
 
         const ImportedStatement line =
-            ReadOfx(statement(transaction(QStringLiteral("<DTPOSTED>20060305\r\n<TRNAMT>") + text +
+            readOne(statement(transaction(QStringLiteral("<DTPOSTED>20060305\r\n<TRNAMT>") + text +
                                           QStringLiteral("\r\n<FITID>1\r\n"))),
                     QLocale(locale));
         QCOMPARE(line.lines.first().error.isEmpty(), ofxValid);
@@ -406,7 +547,7 @@ private slots:
     }
 
     void linesStopAtAnUnclosedTransaction() {
-        const ImportedStatement read = ReadOfx(
+        const ImportedStatement read = readOne(
             statement(transaction(usual()) + QStringLiteral("<STMTTRN>\r\n<FITID>F2\r\n") +
                       transaction(usual().replace(QStringLiteral("F1"), QStringLiteral("F3")))));
         // The unclosed one would run to the third's closing tag and take its values.
@@ -414,12 +555,12 @@ private slots:
         QCOMPARE(read.lines.at(0).fitid, QStringLiteral("F1"));
 
         const ImportedStatement unclosed =
-            ReadOfx(statement(transaction(usual()) + QStringLiteral("<STMTTRN>\r\n<FITID>F2\r\n")));
+            readOne(statement(transaction(usual()) + QStringLiteral("<STMTTRN>\r\n<FITID>F2\r\n")));
         QCOMPARE(unclosed.lines.size(), 1);
     }
 
     void linesStopAtAnEmptyTransaction() {
-        const ImportedStatement read = ReadOfx(
+        const ImportedStatement read = readOne(
             statement(transaction(usual()) + QStringLiteral("<STMTTRN></STMTTRN>\r\n") +
                       transaction(usual().replace(QStringLiteral("F1"), QStringLiteral("F3")))));
         QCOMPARE(read.lines.size(), 1);
@@ -450,11 +591,44 @@ private slots:
         QTest::newRow("UTF-8 by ENCODING, upper or lower case")
             << QByteArray("ENCODING:utf-8\nCHARSET:NONE\n<NAME>\xc3\xa7")
             << QString::fromUtf8("ENCODING:utf-8\nCHARSET:NONE\n<NAME>\u00e7");
+        QTest::newRow("UTF-8 by a header on one line")
+            << QByteArray("OFXHEADER:100 ENCODING:UTF-8 CHARSET:NONE <OFX>\xc3\xa7")
+            << QString::fromUtf8("OFXHEADER:100 ENCODING:UTF-8 CHARSET:NONE <OFX>\u00e7");
+        QTest::newRow("UTF-8 by a header in a comment")
+            << QByteArray("<!-- OFXHEADER:100\r\nENCODING:UTF-8 -->\r\n<OFX>\xc3\xa7")
+            << QString::fromUtf8("<!-- OFXHEADER:100\r\nENCODING:UTF-8 -->\r\n<OFX>\u00e7");
         QTest::newRow("a UTF-8 declaration after the first tag does not count")
             << QByteArray("<OFC>\r\nCHARSET:UTF-8\r\n\xc3\xa7")
             << QString::fromUtf8("<OFC>\r\nCHARSET:UTF-8\r\n\u00c3\u00a7");
         QTest::newRow("byte-order mark")
             << QByteArray("\xef\xbb\xbf<OFC>\xc3\xa7") << QString::fromUtf8("<OFC>\u00e7");
+        const QByteArray xml = "<?xml version=\"1.0\" encoding=\"%1\"?><NAME>";
+        QTest::newRow("XML declared UTF-8")
+            << QByteArray(xml).replace("%1", "utf-8") + "\xc3\xa7"
+            << QString::fromUtf8("<?xml version=\"1.0\" encoding=\"utf-8\"?><NAME>\u00e7");
+        QTest::newRow("XML declared ISO-8859-1")
+            << QByteArray(xml).replace("%1", "ISO-8859-1") + "\xe7\x80"
+            << QString::fromUtf8("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><NAME>"
+                                 "\u00e7\u0080");
+        QTest::newRow("XML declared windows-1252")
+            << QByteArray(xml).replace("%1", "windows-1252") + "\xe7\x80"
+            << QString::fromUtf8("<?xml version=\"1.0\" encoding=\"windows-1252\"?><NAME>"
+                                 "\u00e7\u20ac");
+        QTest::newRow("XML declared US-ASCII holding UTF-8")
+            << QByteArray(xml).replace("%1", "US-ASCII") + "\xc3\xa7"
+            << QString::fromUtf8("<?xml version=\"1.0\" encoding=\"US-ASCII\"?><NAME>\u00e7");
+        QTest::newRow("XML in single quotes")
+            << QByteArray("<?xml version='1.0' encoding='CP1252'?>\x80")
+            << QString::fromUtf8("<?xml version='1.0' encoding='CP1252'?>\u20ac");
+        QTest::newRow("XML without a declared encoding, UTF-8")
+            << QByteArray("<?xml version=\"1.0\"?>\xc3\xa7")
+            << QString::fromUtf8("<?xml version=\"1.0\"?>\u00e7");
+        QTest::newRow("OFX processing instruction only, not UTF-8")
+            << QByteArray("\r\n<?OFX OFXHEADER=\"200\"?><NAME>\xe7\x80")
+            << QString::fromUtf8("\r\n<?OFX OFXHEADER=\"200\"?><NAME>\u00e7\u20ac");
+        QTest::newRow("SGML keeps its header's rule")
+            << QByteArray("OFXHEADER:100\r\nCHARSET:1252\r\n<NAME>\xc3\xa7")
+            << QString::fromUtf8("OFXHEADER:100\r\nCHARSET:1252\r\n<NAME>\u00c3\u00a7");
         QTest::newRow("unused 1252 bytes keep their code")
             << QByteArray("\x81\x9d") << QString::fromUtf8("\u0081\u009d");
     }
