@@ -56,6 +56,7 @@ ImportReport ImportOfx(const QString& path, ImportContext& context) {
             context.ui.MessageBox(
                 AboutFile(QStringLiteral("The statement names no account."), path),
                 UiServices::Icon::Exclamation);
+            ++report.unnamed;
             continue;
         }
         if (anyLines ? statement.lines.isEmpty() : &statement != &*firstWithAccount)

@@ -27,6 +27,8 @@ struct ImportReport {
     QString dateOrder;
     // Statements left out because the person cancelled the question for their account.
     qsizetype declined = 0;
+    // Statements left out because they name no account.
+    qsizetype unnamed = 0;
 };
 
 // The part of a statement applied to the account, its days taken from the statement.

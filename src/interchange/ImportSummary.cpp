@@ -52,9 +52,13 @@ bool addedSomething(const ImportedPart& part) {
 } // namespace
 
 QString ImportSummary::Of(const ImportReport& report, const AccountNames& names) {
-    if (report.parts.isEmpty())
-        return report.declined > 0 ? QStringLiteral("Nothing imported: no account was chosen.")
-                                   : QStringLiteral("Nothing imported.");
+    if (report.parts.isEmpty()) {
+        if (report.declined > 0)
+            return QStringLiteral("Nothing imported: no account was chosen.");
+        if (report.unnamed > 0)
+            return QStringLiteral("Nothing imported: the statement names no account.");
+        return QStringLiteral("Nothing imported.");
+    }
     qsizetype present = 0;
     bool added = false;
     QDate first;
@@ -67,7 +71,7 @@ QString ImportSummary::Of(const ImportReport& report, const AccountNames& names)
         if (part.lastDate.isValid() && (last.isNull() || part.lastDate > last))
             last = part.lastDate;
     }
-    if (!added && present > 0 && report.declined == 0)
+    if (!added && present > 0 && report.declined == 0 && report.unnamed == 0)
         return present == 1
                    ? QStringLiteral("Nothing new: the 1 transaction was already present.")
                    : QStringLiteral("Nothing new: all %1 transactions were already present.")
@@ -93,6 +97,10 @@ QString ImportSummary::Of(const ImportReport& report, const AccountNames& names)
         sections << counted(report.declined, QLatin1StringView("statement"),
                             QLatin1StringView("statements")) +
                         QStringLiteral(" left out, no account chosen");
+    if (report.unnamed > 0)
+        sections << counted(report.unnamed, QLatin1StringView("statement"),
+                            QLatin1StringView("statements")) +
+                        QStringLiteral(" left out, naming no account");
     if (const QString days = DateRange(first, last); !days.isEmpty())
         sections << days;
     if (!report.dateOrder.isEmpty())

@@ -421,6 +421,9 @@ private slots:
         QTest::newRow("account question cancelled")
             << "s.ofx" << ofxStatement(march, "99999") << false
             << "Nothing imported: no account was chosen." << 0;
+        QTest::newRow("no account named")
+            << "s.ofc" << QByteArray("<OFC>\r\n<STMTTRN><DTPOSTED>20260301<TRNAMT>1</STMTTRN>\r\n")
+            << true << "Nothing imported: the statement names no account." << 1;
         QTest::newRow("not recognised") << "picture.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0")
                                         << true << "Nothing imported: invalid file format." << 1;
         QTest::newRow("file system failure")

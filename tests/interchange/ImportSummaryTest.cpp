@@ -35,11 +35,12 @@ ImportedPart part(const char* accountID, const Counts& counts, const QDate& firs
 }
 
 ImportReport report(const QList<ImportedPart>& parts, const QString& dateOrder = QString(),
-                    qsizetype declined = 0) {
+                    qsizetype declined = 0, qsizetype unnamed = 0) {
     ImportReport report;
     report.parts = parts;
     report.dateOrder = dateOrder;
     report.declined = declined;
+    report.unnamed = unnamed;
     return report;
 }
 
@@ -116,6 +117,12 @@ private slots:
         QTest::newRow("account question cancelled")
             << report({}, QString(), 1) << "Nothing imported: no account was chosen.";
         QTest::newRow("no statement imported") << report({}) << "Nothing imported.";
+        QTest::newRow("no account named")
+            << report({}, QString(), 0, 1) << "Nothing imported: the statement names no account.";
+        QTest::newRow("lines without an account beside a statement")
+            << report({part("VISA", {0, 3})}, QString(), 0, 1)
+            << "Imported 0 transactions into Visa, 3 already present; 1 statement left out, "
+               "naming no account";
         QTest::newRow("one of two statements declined")
             << report({part("VISA", {2}, march1, day(2026, 3, 2))}, QString(), 1)
             << "Imported 2 transactions into Visa; 1 statement left out, no account chosen; "
