@@ -201,6 +201,9 @@ std::optional<QifItem> QifReader::endRecord(const QString& line) {
         // Without a date of its own the record would land under another record's date.
         if (!fields.date)
             return QifSkippedLine{line};
+        // Its T line is listed already; stored, it would show a wrong amount of 0.
+        if (fields.amountUnread)
+            return std::nullopt;
         return QifTransaction{*fields.date,
                               fields.amount,
                               std::move(fields.checkNumber),
@@ -233,6 +236,7 @@ bool QifReader::readTransactionLine(QChar code, const QString& rest) {
         const std::optional<Currency> amount = readNumber(rest, unconvertible);
         if (amount)
             mFields.amount = *amount;
+        mFields.amountUnread = !amount;
         return amount.has_value();
     }
     case u'N': {

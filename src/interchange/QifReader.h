@@ -71,6 +71,8 @@ private:
         QString payee;
         QString category = NoneCategory;
         QString categoryGroup;
+        // A T line that could not be read: its amount is unknown, so the record is left out.
+        bool amountUnread = false;
     };
 
     static bool isUtf8(const QByteArray& bytes);

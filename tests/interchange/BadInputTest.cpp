@@ -291,8 +291,8 @@ private slots:
             << "Invalid data was found while importing:\nTransaction 2 (FITID \"B\"): the amount";
         QTest::newRow("a QIF amount beyond the largest")
             << "huge.qif" << Setup::Bytes
-            << qif("!Type:Bank\nD3/5/2006\nT500000000000000.00\nPShop\n^\n") << 1
-            << "New|Shop|||(none)" << skipped + "T500000000000000.00";
+            << qif("!Type:Bank\nD3/5/2006\nT500000000000000.00\nPShop\n^\n") << 0 << ""
+            << skipped + "T500000000000000.00";
         QTest::newRow("CR-only line ends in OFX")
             << "cr.ofx" << Setup::Bytes << crOnly(ofxStatement(shop)) << 2 << "12345|Shop|||(none)"
             << "";

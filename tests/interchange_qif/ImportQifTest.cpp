@@ -154,8 +154,8 @@ private slots:
             << QStringList();
         QTest::newRow("T1,234.56")
             << record.arg("T1,234.56") << row("1234.56|(Blank)|||(none)") << QStringList();
-        QTest::newRow("Tabc is listed, its record stored")
-            << record.arg("Tabc") << row("0|(Blank)|||(none)") << QStringList{"Tabc"};
+        QTest::newRow("Tabc is listed, its record left out")
+            << record.arg("Tabc") << QStringList() << QStringList{"Tabc"};
         QTest::newRow("subcategory stored whole")
             << record.arg("LFood:Groceries") << row("0|(Blank)|||Food:Groceries") << QStringList();
         QTest::newRow("transfer stored whole")

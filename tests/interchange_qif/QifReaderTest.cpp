@@ -220,16 +220,14 @@ private slots:
             << "pt_BR"
             << "T25,000.00" << record("25000||||(none)");
         QTest::newRow("blank amount") << us << "T   " << record("0||||(none)");
-        QTest::newRow("amount that is no number")
-            << us << "Tabc" << QStringList{"S|Tabc", "T|2006-01-25|0||||(none)"};
+        QTest::newRow("amount that is no number") << us << "Tabc" << QStringList{"S|Tabc"};
         QTest::newRow("amount with misplaced groups")
-            << us << "T12,34.5" << QStringList{"S|T12,34.5", "T|2006-01-25|0||||(none)"};
+            << us << "T12,34.5" << QStringList{"S|T12,34.5"};
         QTest::newRow("amount in the locale's separators")
             << "de_DE"
             << "T-1.234,56" << record("-1234.56||||(none)");
         QTest::newRow("amount too large for currency")
-            << us << "T99999999999999999999"
-            << QStringList{"S|T99999999999999999999", "T|2006-01-25|0||||(none)"};
+            << us << "T99999999999999999999" << QStringList{"S|T99999999999999999999"};
         QTest::newRow("check number 0") << us << "N0" << record("0||||(none)");
         QTest::newRow("check number rounding to 0") << us << "N-0.4" << record("0||||(none)");
         QTest::newRow("check number") << us << "N1042" << record("0|1042|||(none)");

@@ -21,6 +21,7 @@ frmLastImport::frmLastImport(const QString& summary, const modImport::ImportRepo
     lblSummary->setWordWrap(true);
     lblSummary->setTextFormat(Qt::PlainText);
     lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLines = new QLabel(QStringLiteral("Lines not read:"), this);
     lblLines->setObjectName(QStringLiteral("lblLines"));
     lstLines = new QTreeWidget(this);
@@ -62,7 +63,8 @@ frmLastImport::frmLastImport(const QString& summary, const modImport::ImportRepo
     layout->addWidget(lblLines);
     layout->addWidget(lstLines, 1);
     layout->addLayout(buttons);
-    setMinimumSize(560, 200);
+    // The list of lines takes room to read; a summary alone needs its line and the button.
+    setMinimumSize(560, anyLines ? 300 : 0);
 }
 
 void frmLastImport::ShowDialog() {
