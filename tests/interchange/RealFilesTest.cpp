@@ -164,7 +164,7 @@ private slots:
         QTest::newRow("no header, values on the next line, a FITID twice")
             << "reds-importers__ally-transactions.qfx"
             << "23456" << 2 << "-1055" << 1;
-        QTest::newRow("no header, SGML comments") << "libofx__ofx_spec160_stmtrs_example.sgml"
+        QTest::newRow("no header, SGML comments") << "libofx__ofx160_stmtrs_example.sgml"
                                                   << "999988" << 2 << "-500" << 1;
         QTest::newRow("VERSION:103, blank lines in the header") << "php-ofxparser__ofxdata.ofx"
                                                                 << "098-121" << 3 << "250" << 2;
@@ -223,11 +223,11 @@ private slots:
         QCOMPARE(suncorp[0].checkID, QString());
 
         // The comments after values are not part of them.
-        f->importFile(f->copyStatement(QStringLiteral("libofx__ofx_spec160_stmtrs_example.sgml")));
-        const QList<ImportFixture::Row> spec = f->transactions(QStringLiteral("999988"));
-        QCOMPARE(spec[0].checkID, QStringLiteral("1000"));
-        QCOMPARE(spec[1].fitid, QStringLiteral("00003"));
-        QCOMPARE(spec[1].postDate, QDate(1996, 10, 20));
+        f->importFile(f->copyStatement(QStringLiteral("libofx__ofx160_stmtrs_example.sgml")));
+        const QList<ImportFixture::Row> example = f->transactions(QStringLiteral("999988"));
+        QCOMPARE(example[0].checkID, QStringLiteral("1000"));
+        QCOMPARE(example[1].fitid, QStringLiteral("00003"));
+        QCOMPARE(example[1].postDate, QDate(1996, 10, 20));
     }
 
     // Each statement of an XML file goes to its own account; one without transactions is
