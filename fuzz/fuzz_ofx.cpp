@@ -11,9 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QLocale german(QLocale::German, QLocale::Germany);
     const QString text = StatementText::Decode(FuzzTarget::bytes(data, size));
     for (const QLocale& locale : {english, german}) {
-        const modImport::ImportedStatement statement = modImport::ReadOfx(text, locale);
-        for (const modImport::StatementLine& line : statement.lines)
-            FUZZ_CHECK(!line.error.isEmpty() || line.postDate.isValid());
+        const QList<modImport::ImportedStatement> statements = modImport::ReadOfx(text, locale);
+        FUZZ_CHECK(!statements.isEmpty());
+        for (const modImport::ImportedStatement& statement : statements) {
+            for (const modImport::StatementLine& line : statement.lines)
+                FUZZ_CHECK(!line.error.isEmpty() || line.postDate.isValid());
+        }
     }
     return 0;
 }
