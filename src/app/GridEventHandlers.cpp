@@ -21,13 +21,16 @@ void frmController::BeforeEdit(qint32, qint32, qint16, bool&) {
 }
 
 void frmController::AfterEdit(qint32, qint32) {
-    if (mGlobals.View)
-        guarded([this] { mGlobals.View->EnableDisable(); });
+    if (!mGlobals.View)
+        return;
+    updateUndoMenu();
+    guarded([this] { mGlobals.View->EnableDisable(); });
 }
 
 void frmController::BeforeUpdate(bool& CancelUpdate) {
     if (!mGlobals.View)
         return;
+    mStoringNewRow = Grid->Current().Position == 1;
     bool failed = true;
     guarded([&] {
         storeCheck(CancelUpdate);
@@ -62,8 +65,10 @@ void frmController::storeCheck(bool& CancelUpdate) {
 }
 
 void frmController::AfterUpdate() {
-    if (mGlobals.View)
-        guarded([this] { afterStore(); });
+    if (!mGlobals.View)
+        return;
+    closeStep(mStoringNewRow ? QStringLiteral("New Record") : QStringLiteral("Edit Record"));
+    guarded([this] { afterStore(); });
 }
 
 void frmController::WriteDerived() {
@@ -107,8 +112,10 @@ void frmController::deleteCheck(bool& CancelDelete) {
 }
 
 void frmController::AfterDelete() {
-    if (mGlobals.View)
-        guarded([this] { afterRemove(); });
+    if (!mGlobals.View)
+        return;
+    closeStep(QStringLiteral("Delete Record"));
+    guarded([this] { afterRemove(); });
 }
 
 void frmController::afterRemove() {

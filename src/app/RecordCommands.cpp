@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -90,7 +91,8 @@ void frmController::mnuF_Import_Click() {
     if (!StoreHeldRow())
         return;
     ImportContext context{*mGlobals.Database, mUi, *mGlobals.View, {}};
-    modImport::ImportFile(*this, context);
+    const QString path = modImport::ImportFile(*this, context);
+    closeStep(QStringLiteral("Import of ") + QFileInfo(path).fileName());
 }
 
 void frmController::mnuF_LastImport_Click() {

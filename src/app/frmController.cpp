@@ -131,6 +131,12 @@ void frmController::createMenus() {
     mnuE_MoveNext = item(edit, "mnuE_MoveNext", QStringLiteral("Move To N&ext Month"));
     mnuE_Split = item(edit, "mnuE_Split", QStringLiteral("&Split Transaction"),
                       QKeySequence(Qt::CTRL | Qt::Key_S));
+    rule(edit, "mnuE_Separator3");
+    mnuE_Undo = item(edit, "mnuE_Undo", QString(), QKeySequence::Undo);
+    mnuE_Redo = item(edit, "mnuE_Redo", QString());
+    mnuE_Redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    updateUndoMenu();
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
@@ -149,10 +155,12 @@ void frmController::createMenus() {
     mnuH_About = item(help, "mnuH_About", QStringLiteral("&About Orvane Tillwright"));
 
     connect(mnuF_Exit, &QAction::triggered, this, &QWidget::close);
+    // What a command changed is one step, named as the menu names the command.
     auto command = [this](QAction* action, std::function<void()> handler) {
-        connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+        connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
             endImportSummary();
             guarded(handler);
+            closeStep(action->text().remove(u'&').remove(QStringLiteral("...")));
         });
     };
     // Looking at the last import again leaves its summary standing.
@@ -164,6 +172,12 @@ void frmController::createMenus() {
     command(mnuE_MovePrev, [this] { mnuE_Move_Click(-1); });
     command(mnuE_MoveNext, [this] { mnuE_Move_Click(1); });
     command(mnuE_Split, [this] { mnuE_Split_Click(); });
+    for (auto [action, handler] : {std::pair{mnuE_Undo, &frmController::mnuE_Undo_Click},
+                                   std::pair{mnuE_Redo, &frmController::mnuE_Redo_Click}})
+        connect(action, &QAction::triggered, this, [this, handler = handler] {
+            endImportSummary();
+            guarded([this, handler] { (this->*handler)(); });
+        });
     command(mnuF_Import, [this] { mnuF_Import_Click(); });
     command(mnuF_Export, [this] { mnuF_Export_Click(); });
     command(mnuT_UpdateQuotes, [this] { mnuT_UpdateQuotes_Click(); });
@@ -343,6 +357,7 @@ bool frmController::Load() {
         view.BuildTree();
         view.SetView(ViewKind::NetWorth);
         view.SetHoldRefresh(false);
+        updateUndoMenu();
     } catch (const AppError& error) {
         mUi.MessageBox(error.message(), UiServices::Icon::Critical);
         Unload();
@@ -366,6 +381,8 @@ void frmController::Unload() {
         Grid->DataSource(nullptr);
     view.reset();
     mGlobals.Database.reset();
+    if (mnuE_Undo)
+        updateUndoMenu();
 }
 
 void frmController::closeEvent(QCloseEvent* event) {

@@ -70,6 +70,8 @@ public:
     QAction* mnuE_MovePrev = nullptr;
     QAction* mnuE_MoveNext = nullptr;
     QAction* mnuE_Split = nullptr;
+    QAction* mnuE_Undo = nullptr;
+    QAction* mnuE_Redo = nullptr;
     QAction* mnuT_UpdateQuotes = nullptr;
     QAction* mnuT_Options = nullptr;
     QAction* mnuH_HelpTopics = nullptr;
@@ -105,6 +107,8 @@ public:
     void mnuE_Copy_Click();
     void mnuE_Move_Click(qint32 Increment);
     void mnuE_Split_Click();
+    void mnuE_Undo_Click();
+    void mnuE_Redo_Click();
     void mnuF_Import_Click();
     void mnuF_LastImport_Click();
     void mnuF_Export_Click();
@@ -143,6 +147,12 @@ private:
     void Unload();
     // A command begins: the summary of the last import gives way to the status text.
     void endImportSummary();
+    // What a command changed becomes one step of the history under that name.
+    void closeStep(const QString& name);
+    // Undo and Redo name the step they would take.
+    void updateUndoMenu();
+    // Runs an undo or redo, then shows the database as it is now.
+    void historyStep(const std::function<void()>& step);
 
     // Runs a handler; an error that escapes it is reported.
     void guarded(const std::function<void()>& handler);
@@ -182,6 +192,7 @@ private:
     QString mLastError;
     QDateTime mLastErrorShown;
     qint32 mDeletedNodeIndex = 0;
+    bool mStoringNewRow = false;  // the row being stored is the new-record row
     bool mSwallowRelease = false; // the press before it was refused
     Currency lastActual;
     std::optional<QString> mLastActualCategory; // whose Actual lastActual holds, until used

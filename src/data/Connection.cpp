@@ -103,7 +103,17 @@ QString Connection::errorText(int code, const QString& sql) const {
 }
 
 void Connection::fail(int code, const QString& sql) const {
-    throw AppError(errorText(code, sql), code);
+    const AppError error(errorText(code, sql), code);
+    endTransactionIfFull(code);
+    throw error;
+}
+
+void Connection::endTransactionIfFull(int code) const {
+    // On a full disk the engine gives up the whole transaction, except after a statement
+    // that keeps a journal of its own, as one that runs triggers does; giving it up always
+    // means a full disk never leaves part of a command stored.
+    if ((code & 0xff) == SQLITE_FULL && sqlite3_get_autocommit(mDb) == 0)
+        sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 int Connection::schemaVersion() {

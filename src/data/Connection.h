@@ -47,6 +47,8 @@ public:
     QString errorText(int code, const QString& sql) const;
     // Throws the engine's last error for this connection, with the statement that caused it.
     [[noreturn]] void fail(int code, const QString& sql = QString()) const;
+    // After a full disk: the transaction open is given up whole.
+    void endTransactionIfFull(int code) const;
 
 private:
     friend class Statement;

@@ -103,6 +103,7 @@ bool Statement::step() {
     const int code = sqlite3_extended_errcode(mConnection.handle());
     const AppError error(mConnection.errorText(code, mSql), code);
     sqlite3_reset(mStmt);
+    mConnection.endTransactionIfFull(code);
     throw error;
 }
 

@@ -24,7 +24,11 @@ Connection openDatabase(const QString& path, std::optional<DatabaseLock>& lock) 
 } // namespace
 
 clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view, CurrentRow* grid)
-    : mConnection(openDatabase(DatabasePath(programFolder), mLock)), mView(view), mGrid(grid) {}
+    : mConnection(openDatabase(DatabasePath(programFolder), mLock)),
+      mHistory(mConnection,
+               {QStringLiteral("Account"), QStringLiteral("Trans"), QStringLiteral("Budget"),
+                QStringLiteral("Investment"), QStringLiteral("Loan")}),
+      mView(view), mGrid(grid) {}
 
 clsDatabase::~clsDatabase() = default;
 

@@ -4,6 +4,7 @@
 #include "Currency.h"
 #include "DatabaseLock.h"
 #include "Recordset.h"
+#include "UndoHistory.h"
 #include "Variant.h"
 #include "ViewColumns.h"
 
@@ -67,6 +68,12 @@ public:
     // The one or two totals of the current view; a total the view has not is left as it was.
     void CalcTotals(Currency& Total1, Currency& Total2);
 
+    // The session's steps; a command closes its own when it ends.
+    UndoHistory& History() { return mHistory; }
+    // Undoes or redoes the last step, the stored balances recomputed inside it.
+    void UndoStep();
+    void RedoStep();
+
     Connection& connection() { return mConnection; }
     Recordset& recordset() { return mRecordset; }
     const ViewState& view() const { return mView; }
@@ -74,9 +81,12 @@ public:
 private:
     // The grid's current row; throws when the data store was made without a grid.
     CurrentRow& currentRow() const;
+    // The stored balances of the accounts a step being reverted touched, from their rows.
+    void updateRevertedBalances();
 
     std::optional<DatabaseLock> mLock; // declared first, so held until the connection is closed
     Connection mConnection;
+    UndoHistory mHistory;
     Recordset mRecordset; // declared after the connection, so released before it
     const ViewState& mView;
     CurrentRow* mGrid;

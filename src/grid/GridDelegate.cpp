@@ -92,6 +92,18 @@ void GridDelegate::close() {
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+    // Undo while a cell is open gives up its entry, as Esc does, before the menu's Undo
+    // could take back anything stored.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        emit editorKey(Qt::Key_Escape);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

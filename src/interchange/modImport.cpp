@@ -175,7 +175,7 @@ ImportSummary::AccountNames accountNames(clsDatabase& database, const ImportRepo
 
 } // namespace
 
-void ImportFile(ImportHost& host, ImportContext& context) {
+QString ImportFile(ImportHost& host, ImportContext& context) {
     QString path;
     {
         clsOpenSave dialog(context.ui);
@@ -186,7 +186,7 @@ void ImportFile(ImportHost& host, ImportContext& context) {
         path = dialog.GetFileName();
     }
     if (path.isEmpty())
-        return;
+        return path;
 
     ImportContext run = context;
     // The questions cancelled are counted for the summary, whoever asks them.
@@ -230,7 +230,7 @@ void ImportFile(ImportHost& host, ImportContext& context) {
             context.ui.MessageBox(AboutFile(QStringLiteral("Invalid file format."), path),
                                   UiServices::Icon::Critical);
             summary = ImportSummary::NotRecognised();
-            return;
+            return path;
         }
         {
             // The rows and the balances they change commit together: a crash between the
@@ -256,6 +256,7 @@ void ImportFile(ImportHost& host, ImportContext& context) {
         }
         context.ui.MessageBox(error.message(), UiServices::Icon::Exclamation);
     }
+    return path;
 }
 
 void NormalizeLineEndings(const QString& path) {

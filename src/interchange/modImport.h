@@ -17,7 +17,8 @@ enum class ImportFormat { NotRecognised, Ofx, Qif };
 // for this import, by ResolveImportAccount with this host; an empty context.progress by
 // the host's progress bar for a statement of more than 2000 lines. Once a file was chosen,
 // the host is given the summary of what the import did (ImportSummary) at the end.
-void ImportFile(ImportHost& host, ImportContext& context);
+// Returns the file chosen; empty when none was.
+QString ImportFile(ImportHost& host, ImportContext& context);
 
 // A file with bare LF line endings is kept aside as its name plus ".org" (or ".1.org",
 // ".2.org", ... when that exists) and rewritten with every bare LF turned into CR LF, and

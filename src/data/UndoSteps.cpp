@@ -1,0 +1,26 @@
+#include "AccountTypes.h"
+#include "clsDatabase.h"
+
+void clsDatabase::UndoStep() {
+    mHistory.Undo([this] { updateRevertedBalances(); });
+}
+
+void clsDatabase::RedoStep() {
+    mHistory.Redo([this] { updateRevertedBalances(); });
+}
+
+void clsDatabase::updateRevertedBalances() {
+    // Only the accounts whose rows the step touched: another account's balance stays as the
+    // person last saw it.
+    const QStringList touched = mHistory.ValuesReverted(QStringLiteral("AccountID"));
+    for (const QString& id : touched) {
+        Recordset rs;
+        Fill(rs, QStringLiteral("SELECT Type FROM Account WHERE AccountID = ?"), true, {id});
+        ViewKind view = rs.IsEOF() ? ViewKind::None
+                                   : ViewFromAccountType(rs.Value(QStringLiteral("Type")).toText());
+        rs.Close();
+        QString account = id;
+        if (view != ViewKind::None && !account.isEmpty())
+            UpdateBalance(view, account);
+    }
+}
