@@ -240,6 +240,8 @@ QByteArray StateProbe::State() const {
             fits << fitOf(box);
     state[QStringLiteral("totalsFit")] = fits;
     state[QStringLiteral("status")] = w.PanelText();
+    state[QStringLiteral("undo")] = w.mnuE_Undo->isEnabled() ? w.mnuE_Undo->text() : QString();
+    state[QStringLiteral("redo")] = w.mnuE_Redo->isEnabled() ? w.mnuE_Redo->text() : QString();
     if (w.progressBar->isVisible())
         state[QStringLiteral("progress")] =
             QJsonArray{w.progressBar->value(), w.progressBar->maximum()};
