@@ -15,6 +15,7 @@ struct BenchCase {
     double targetMegabytes = 0; // 0: no target
     QString statement = {};     // the statement file it imports; empty when none
     bool again = false;         // it imports a statement the database holds already
+    bool undo = false;          // it undoes the import of the statement
     bool window = false;        // it needs the widgets
 };
 

@@ -74,6 +74,20 @@ CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& s
         const qint64 lines = info.statement.contains(QStringLiteral("small")) ? size.smallStatement
                                                                               : size.largeStatement;
         const qint64 expected = size.mainTransactions + lines;
+        if (info.undo) {
+            steps.prepare = [=] {
+                household->openCopy(DataGenerator::ImportDatabase(work));
+                household->import(statement);
+                household->database->History().CloseStep(QStringLiteral("Import"));
+                requireCount(household->mainTransactions(), expected);
+            };
+            steps.run = [=] { household->database->UndoStep(); };
+            steps.check = [=] {
+                household->requireNoMessage();
+                requireCount(household->mainTransactions(), size.mainTransactions);
+            };
+            return steps;
+        }
         if (info.again) {
             steps.setup = [=] {
                 household->openCopy(DataGenerator::ImportDatabase(work));

@@ -5,6 +5,7 @@
 #include "Recordset.h"
 #include "Schema.h"
 #include "Statement.h"
+#include "TableRebuild.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,81 +30,25 @@ void toSingle(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_double(context, double(float(sqlite3_value_double(argv[0]))));
 }
 
-struct LegacyRename {
-    explicit LegacyRename(Connection& connection) : mConnection(connection) {
-        mConnection.execute(QStringLiteral("PRAGMA legacy_alter_table = ON"));
-    }
-    ~LegacyRename() {
-        try {
-            mConnection.execute(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
-        } catch (const AppError&) {
-            // Only a closed connection refuses this, and then nothing is renamed any more.
-        }
-    }
-    Connection& mConnection;
-};
-
-// Step 0: Loan.InterestRate becomes a Single. SQLite cannot change a column's type in
-// place, so the table is rebuilt with its rows, row numbers and indexes.
+// Step 0: Loan.InterestRate becomes a Single, converted from a Currency column's units.
 void alterInterestRateToSingle(Connection& connection) {
-    QStringList columns;
-    QStringList definitions;
-    QStringList values;
-    bool currencyRate = false;
-    {
-        Statement info(connection, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk "
-                                                  "FROM pragma_table_info('Loan') ORDER BY cid"));
-        while (info.step()) {
-            const QString name = info.value(0, FieldType::Text).toText();
-            QString type = info.value(1, FieldType::Text).toText();
-            const QString quotedName =
-                u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-            QString value = quotedName;
-            if (name.compare(u"InterestRate", Qt::CaseInsensitive) == 0) {
-                currencyRate = fieldTypeFromDeclaration(type) == FieldType::Currency;
-                type = QStringLiteral("SINGLE");
-                value = currencyRate ? QStringLiteral("otw_single(%1 / 10000.0)").arg(quotedName)
-                                     : QStringLiteral("otw_single(%1)").arg(quotedName);
-            }
-            QString definition = quotedName + u' ' + type;
-            if (info.value(4, FieldType::Long).toLong() != 0)
-                definition += type.compare(u"INTEGER", Qt::CaseInsensitive) == 0
-                                  ? QStringLiteral(" PRIMARY KEY AUTOINCREMENT")
-                                  : QStringLiteral(" PRIMARY KEY");
-            if (info.value(2, FieldType::Long).toLong() != 0)
-                definition += QStringLiteral(" NOT NULL");
-            const Variant defaultValue = info.value(3, FieldType::Text);
-            if (!defaultValue.isNull())
-                definition += QStringLiteral(" DEFAULT ") + defaultValue.toText();
-            columns << quotedName;
-            definitions << definition;
-            values << value;
-        }
-    }
+    QList<TableRebuild::Column> columns =
+        TableRebuild::ColumnsOf(connection, QStringLiteral("Loan"));
     if (columns.isEmpty())
         throw AppError(QStringLiteral("no such table: Loan"));
-
-    QStringList indexes;
-    {
-        Statement list(connection,
-                       QStringLiteral("SELECT sql FROM sqlite_master WHERE type = "
-                                      "'index' AND tbl_name = 'Loan' AND sql IS NOT NULL"));
-        while (list.step())
-            indexes << list.value(0, FieldType::Text).toText();
+    for (TableRebuild::Column& column : columns) {
+        if (column.name.compare(u"InterestRate", Qt::CaseInsensitive) != 0)
+            continue;
+        const bool currencyRate = fieldTypeFromDeclaration(column.type) == FieldType::Currency;
+        column.definition.replace(column.quoted + u' ' + column.type,
+                                  column.quoted + QStringLiteral(" SINGLE"));
+        column.value = currencyRate ? QStringLiteral("otw_single(%1 / 10000.0)").arg(column.quoted)
+                                    : QStringLiteral("otw_single(%1)").arg(column.quoted);
     }
     sqlite3_create_function(connection.handle(), "otw_single", 1,
                             SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, toSingle, nullptr,
                             nullptr);
-    // Triggers of other tables name Loan; the rename must leave them as written.
-    LegacyRename legacyRename(connection);
-    connection.execute(
-        QStringLiteral("CREATE TABLE Loan_upgrade (%1)").arg(definitions.join(u", ")));
-    connection.execute(QStringLiteral("INSERT INTO Loan_upgrade (%1) SELECT %2 FROM Loan")
-                           .arg(columns.join(u", "), values.join(u", ")));
-    connection.execute(QStringLiteral("DROP TABLE Loan"));
-    connection.execute(QStringLiteral("ALTER TABLE Loan_upgrade RENAME TO Loan"));
-    for (const QString& index : std::as_const(indexes))
-        connection.execute(index);
+    TableRebuild::Rebuild(connection, QStringLiteral("Loan"), columns);
 }
 
 // Step 1: every account, old and new, counts in the budget.

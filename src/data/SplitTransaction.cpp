@@ -31,8 +31,10 @@ qint32 clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Curren
     added.Open(QStringLiteral("SELECT * FROM Trans ") + QStringLiteral("WHERE false"), mConnection,
                Recordset::CursorType::Keyset, Recordset::LockType::Pessimistic);
     added.AddNew();
+    // Everything but the row's own key, which the new part gets anew.
     for (int i = 0; i < original.FieldCount(); ++i)
-        added.SetValue(i, original.Value(i));
+        if (original.FieldName(i).compare(u"TransID", Qt::CaseInsensitive) != 0)
+            added.SetValue(i, original.Value(i));
     added.SetValue(QStringLiteral("Amount"), amount2);
     added.SetValue(QStringLiteral("SubSequence"), part);
     const QString description = added.Value(QStringLiteral("Description")).toText() +

@@ -1,21 +1,24 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class Connection;
+struct sqlite3_session;
 
 // The session's changes to the household's tables, as steps that can be undone and redone.
-// Triggers of the connection's own (temporary, so the file never sees them) copy every row
-// a change touches into a log, before and after; a step is the log entries of one command.
-// Undoing a step puts its rows back as they were, newest first, after checking that each
-// still is as the step left it; the entries that writes itself become the step's redo.
+// The engine records every change to the tables followed (each has a key) as a change set;
+// a step is the change set of one command. Undoing a step applies its inverse, refused
+// whole when a row is no longer as the step left it; the changes that writes, recorded in
+// turn, are what redoing it inverts again.
 class UndoHistory {
 public:
     // The tables of these names that the file holds are followed.
     UndoHistory(Connection& connection, const QStringList& tables);
+    ~UndoHistory();
     UndoHistory(const UndoHistory&) = delete;
     UndoHistory& operator=(const UndoHistory&) = delete;
 
@@ -34,8 +37,8 @@ public:
     void Undo(const std::function<void()>& settle = {});
     void Redo(const std::function<void()>& settle = {});
 
-    // While settle runs: the values a column of that name held, before or after, in the rows
-    // of the step being reverted, in any table that has it.
+    // While settle runs: the values a column of that name holds in the rows the step being
+    // reverted touched, before or after, in any table that has it.
     QStringList ValuesReverted(const QString& column);
 
     // Forgets every step: the file was replaced under the history.
@@ -45,35 +48,22 @@ public:
     static constexpr int MaxSteps = 200;
 
 private:
-    // A followed table and the statements that check and put back its rows from the log.
-    struct Table {
-        QString name;
-        QStringList columns; // every column but a rowid alias, which the rowid stands for
-        QString isAsLeft;    // the row is as an image shows it
-        QString isGone;      // no row has an image's row number
-        QString removeRow;   // of an image's row number
-        QString restoreRow;  // as an image shows it
-        QString putBack;     // the row of one image as another shows it
-    };
     struct Step {
         QString name;
-        qint64 first; // log entries first to last
-        qint64 last;
+        QByteArray changes; // the change set that made the step
     };
 
-    void createLog(const QStringList& tables);
-    void follow(const QString& name);
-    qint64 lastEntry();
-    // Reverts one step and returns the step of the entries that wrote.
+    // A recording of what changes from now on.
+    void record();
+    // The changes recorded since record(), and a new recording after them.
+    QByteArray takeChanges();
+    // Applies the inverse of a step's changes and returns the step of what that changed.
     Step revert(const Step& step, const std::function<void()>& settle);
-    void revertEntry(qint64 entry);
-    void forget(const Step& step);
-    void forget(QList<Step>& steps);
 
     Connection& mConnection;
-    QList<Table> mTables;
+    QStringList mTables;
+    sqlite3_session* mSession = nullptr;
     QList<Step> mUndo;
     QList<Step> mRedo;
-    qint64 mClosed = 0; // the last entry that belongs to a step
     const Step* mReverting = nullptr;
 };

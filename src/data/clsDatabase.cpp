@@ -1,6 +1,7 @@
 #include "clsDatabase.h"
 
 #include "AppError.h"
+#include "SchemaAdditions.h"
 #include "SchemaUpgrade.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@ Connection openDatabase(const QString& path, std::optional<DatabaseLock>& lock) 
     lock.emplace(path);
     try {
         SchemaUpgrade::UpgradeSchema(connection);
+        SchemaAdditions::AddMissing(connection);
     } catch (const AppError& error) {
         throw AppError(QStringLiteral("The database file '%1' could not be brought up to date: %2")
                            .arg(path, error.message()),

@@ -100,14 +100,46 @@ private slots:
         QVERIFY(!QFile::exists(backup));
     }
 
+    // Past the first opening, which gives Trans its key, a file of the current version is
+    // not written to.
     void currentVersionIsLeftAlone() {
         ProgramFolder folder;
         folder.createCurrent();
+        { clsDatabase database(folder.path(), mView); }
         const QByteArray before = folder.databaseBytes();
         { clsDatabase database(folder.path(), mView); }
         QCOMPARE(folder.databaseBytes(), before);
         QCOMPARE(QDir(folder.path() + "/db").entryList({"otw.mdb.bak*"}, QDir::AllEntries),
                  QStringList());
+    }
+
+    // The key is each row's number under a name: gaps stay, and so does every index.
+    void transGetsItsKeyKeepingRowNumbers() {
+        ProgramFolder folder;
+        folder.createCurrent();
+        QStringList indexes;
+        {
+            Connection db(folder.databasePath());
+            db.executeScript("INSERT INTO Trans (Sequence, AccountID) VALUES (1, 'A'), (2, 'B'), "
+                             "(3, 'C'); DELETE FROM Trans WHERE Sequence = 2");
+            indexes = column(db, "SELECT sql FROM sqlite_master WHERE tbl_name = 'Trans' AND "
+                                 "type = 'index' ORDER BY name");
+        }
+        clsDatabase database(folder.path(), mView);
+        Connection& db = database.connection();
+        QCOMPARE(column(db, "SELECT TransID || ':' || rowid || ':' || AccountID FROM Trans "
+                            "ORDER BY rowid"),
+                 QStringList({"1:1:A", "3:3:C"}));
+        QCOMPARE(column(db, "SELECT sql FROM sqlite_master WHERE tbl_name = 'Trans' AND type = "
+                            "'index' ORDER BY name"),
+                 indexes);
+        // A new row is numbered after the last, as before the key.
+        database.Execute("INSERT INTO Trans (Sequence, AccountID) VALUES (4, 'D')");
+        QCOMPARE(column(db, "SELECT TransID FROM Trans WHERE AccountID = 'D'"), QStringList{"4"});
+        // The account number's carry-over still reaches the rows.
+        database.Execute("INSERT INTO Account (AccountID) VALUES ('A')");
+        database.Execute("UPDATE Account SET AccountID = 'Z' WHERE AccountID = 'A'");
+        QCOMPARE(column(db, "SELECT AccountID FROM Trans WHERE TransID = 1"), QStringList{"Z"});
     }
 
     // Without its backup the file is not upgraded: it stays as it was, and the user is told.

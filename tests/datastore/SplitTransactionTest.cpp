@@ -146,6 +146,8 @@ private slots:
                 QCOMPARE(part, Variant(1));
             } else if (name == QStringLiteral("Description")) {
                 QCOMPARE(part, Variant(u"Hardware (split #1)"));
+            } else if (name == QStringLiteral("TransID")) {
+                QVERIFY(!(part == original)); // each row its own key
             } else {
                 QVERIFY2(!original.isNull(), qPrintable(name));
                 QCOMPARE(part, original);

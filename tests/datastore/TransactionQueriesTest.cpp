@@ -26,7 +26,7 @@ INSERT INTO Trans (Sequence, AccountID, Description, FITID) VALUES
     void openOfAccountHasEveryFieldOfItsRows() {
         Recordset rs;
         TransactionQueries::OpenOfAccount(*mDb, rs, "O'Brien");
-        QCOMPARE(rs.FieldCount(), 12);
+        QCOMPARE(rs.FieldCount(), 13); // the twelve and the key
         QStringList descriptions;
         for (; !rs.IsEOF(); rs.MoveNext())
             descriptions << rs.Value(QStringLiteral("Description")).toText();

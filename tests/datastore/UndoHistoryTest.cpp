@@ -145,6 +145,15 @@ private slots:
         QCOMPARE(dump(), start);
     }
 
+    void aChangeRolledBackIsNoStep() {
+        {
+            Transaction transaction(mDb->connection());
+            mDb->Execute(QStringLiteral("DELETE FROM Trans"));
+        }
+        mDb->History().CloseStep(QStringLiteral("Nothing"));
+        QVERIFY(!mDb->History().CanUndo());
+    }
+
     // A change the step did not make, here by another connection, refuses the whole undo.
     void aRowChangedSinceRefusesTheUndo() {
         mDb->Execute(QStringLiteral("DELETE FROM Trans WHERE Sequence IN (4, 5)"));

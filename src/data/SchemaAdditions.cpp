@@ -1,0 +1,33 @@
+#include "SchemaAdditions.h"
+
+#include "Connection.h"
+#include "TableRebuild.h"
+
+#include <algorithm>
+
+namespace SchemaAdditions {
+
+void AddMissing(Connection& connection) {
+    Transaction transaction(connection);
+    QList<TableRebuild::Column> columns =
+        TableRebuild::ColumnsOf(connection, QStringLiteral("Trans"));
+    const bool keyed =
+        std::any_of(columns.begin(), columns.end(), [](const TableRebuild::Column& column) {
+            return column.definition.contains(QStringLiteral(" PRIMARY KEY"));
+        });
+    if (!columns.isEmpty() && !keyed) {
+        TableRebuild::Column key;
+        key.name = QStringLiteral("TransID");
+        key.quoted = QStringLiteral("TransID");
+        key.type = QStringLiteral("INTEGER");
+        // No AUTOINCREMENT: new rows are numbered as they were before the key.
+        key.definition = QStringLiteral("TransID INTEGER PRIMARY KEY");
+        key.value = QStringLiteral("rowid");
+        key.rowNumber = true;
+        columns << key;
+        TableRebuild::Rebuild(connection, QStringLiteral("Trans"), columns);
+    }
+    transaction.commit();
+}
+
+} // namespace SchemaAdditions
