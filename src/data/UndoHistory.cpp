@@ -91,11 +91,11 @@ QByteArray UndoHistory::takeChanges() {
     void* buffer = nullptr;
     check(mConnection, sqlite3session_changeset(mSession, &size, &buffer));
     const QByteArray changes = taken(buffer, size);
-    if (!changes.isEmpty()) {
-        sqlite3session_delete(mSession);
-        mSession = nullptr;
-        record();
-    }
+    // Also after changes that came to nothing the recording starts anew: it would take a
+    // later change of those rows by another program for one of ours.
+    sqlite3session_delete(mSession);
+    mSession = nullptr;
+    record();
     return changes;
 }
 
@@ -170,7 +170,7 @@ UndoHistory::Step UndoHistory::revert(const Step& step, const std::function<void
     return Step{step.name, takeChanges()};
 }
 
-QStringList UndoHistory::ValuesReverted(const QString& column) {
+QStringList UndoHistory::ValuesReverted(const QString& column, const QStringList& tables) {
     QStringList values;
     if (!mReverting)
         return values;
@@ -210,6 +210,8 @@ QStringList UndoHistory::ValuesReverted(const QString& column) {
         int count = 0;
         int operation = 0;
         sqlite3changeset_op(walk.iterator(), &table, &count, &operation, nullptr);
+        if (!tables.contains(QString::fromUtf8(table), Qt::CaseInsensitive))
+            continue;
         const auto [index, key] = layoutOf(QString::fromUtf8(table));
         if (index < 0)
             continue;

@@ -37,9 +37,9 @@ public:
     void Undo(const std::function<void()>& settle = {});
     void Redo(const std::function<void()>& settle = {});
 
-    // While settle runs: the values a column of that name holds in the rows the step being
-    // reverted touched, before or after, in any table that has it.
-    QStringList ValuesReverted(const QString& column);
+    // While settle runs: the values a column of that name holds in the rows of those tables
+    // that the step being reverted touched, before or after.
+    QStringList ValuesReverted(const QString& column, const QStringList& tables);
 
     // Forgets every step: the file was replaced under the history.
     void Clear();

@@ -11,8 +11,10 @@ void clsDatabase::RedoStep() {
 
 void clsDatabase::updateRevertedBalances() {
     // Only the accounts whose rows the step touched: another account's balance stays as the
-    // person last saw it.
-    const QStringList touched = mHistory.ValuesReverted(QStringLiteral("AccountID"));
+    // person last saw it, and the step puts an account's own row back as it was.
+    const QStringList touched = mHistory.ValuesReverted(
+        QStringLiteral("AccountID"),
+        {QStringLiteral("Trans"), QStringLiteral("Investment"), QStringLiteral("Loan")});
     for (const QString& id : touched) {
         Recordset rs;
         Fill(rs, QStringLiteral("SELECT Type FROM Account WHERE AccountID = ?"), true, {id});

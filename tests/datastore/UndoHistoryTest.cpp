@@ -1,6 +1,7 @@
 #include "FakeCurrentRow.h"
 #include "Statement.h"
 #include "StoreFixture.h"
+#include "TableDump.h"
 #include "TestMain.h"
 
 #include <functional>
@@ -13,28 +14,7 @@ class UndoHistoryTest : public QObject, private StoreFixture {
 
     FakeCurrentRow mRow; // the grid's row: the moved transaction's category
 
-    // Every row of the household's tables with its row number, as SQL literals.
-    static QStringList dump(Connection& connection) {
-        QStringList rows;
-        for (const char* table : {"Account", "Trans", "Budget", "Investment", "Loan"}) {
-            QStringList values{QStringLiteral("quote(rowid)")};
-            {
-                Statement info(connection, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-                info.bind({QString::fromLatin1(table)});
-                while (info.step())
-                    values << QStringLiteral("quote(\"%1\")")
-                                  .arg(info.value(0, FieldType::Text).toText());
-            }
-            Statement all(connection, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                          .arg(values.join(QStringLiteral(" || ',' || ")),
-                                               QLatin1String(table)));
-            while (all.step())
-                rows << QLatin1String(table) + u' ' + all.value(0, FieldType::Text).toText();
-        }
-        return rows;
-    }
-
-    QStringList dump() { return dump(mDb->connection()); }
+    QStringList dump() { return DumpTables(mDb->connection()); }
 
     // Every stored balance from its account's rows, as the program's commands leave them.
     void settleBalances() {
@@ -155,14 +135,23 @@ private slots:
     }
 
     // A change the step did not make, here by another connection, refuses the whole undo.
+    void aRowChangedSinceRefusesTheUndo_data() {
+        QTest::addColumn<QString>("since");
+        QTest::newRow("a changed row changed again")
+            << "UPDATE Trans SET Amount = 8 WHERE Sequence = 1";
+        QTest::newRow("an added row gone") << "DELETE FROM Trans WHERE Sequence = 20";
+        QTest::newRow("every budget row gone") << "DELETE FROM Budget";
+        QTest::newRow("a deleted row's number taken")
+            << "INSERT INTO Trans (TransID, Sequence) SELECT 4, 40";
+    }
     void aRowChangedSinceRefusesTheUndo() {
+        QFETCH(QString, since);
         mDb->Execute(QStringLiteral("DELETE FROM Trans WHERE Sequence IN (4, 5)"));
         mDb->Execute(QStringLiteral("UPDATE Trans SET Amount = 7 WHERE Sequence = 1"));
+        mDb->Execute(QStringLiteral("INSERT INTO Trans (Sequence, AccountID) VALUES (20, 'CASH')"));
+        mDb->CopyBudget(2026, 12, 2027, 1);
         mDb->History().CloseStep(QStringLiteral("Change"));
-        {
-            Connection other(mFolder->databasePath());
-            other.execute(QStringLiteral("UPDATE Trans SET Amount = 8 WHERE Sequence = 1"));
-        }
+        Connection(mFolder->databasePath()).execute(since);
         const QStringList changed = dump();
         QVERIFY_THROWS_EXCEPTION(AppError, mDb->UndoStep());
         QCOMPARE(dump(), changed);

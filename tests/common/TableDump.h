@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Connection.h"
+#include "Statement.h"
+
+#include <QStringList>
+
+// Every row of the household's tables with its row number, as SQL literals: two dumps are
+// equal when the tables hold the same rows under the same numbers.
+inline QStringList DumpTables(Connection& connection) {
+    QStringList rows;
+    for (const char* table : {"Account", "Trans", "Budget", "Investment", "Loan"}) {
+        QStringList values{QStringLiteral("quote(rowid)")};
+        {
+            Statement info(connection, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+            info.bind({QString::fromLatin1(table)});
+            while (info.step())
+                values
+                    << QStringLiteral("quote(\"%1\")").arg(info.value(0, FieldType::Text).toText());
+        }
+        Statement all(connection,
+                      QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                          .arg(values.join(QStringLiteral(" || ',' || ")), QLatin1String(table)));
+        while (all.step())
+            rows << QLatin1String(table) + u' ' + all.value(0, FieldType::Text).toText();
+    }
+    return rows;
+}
