@@ -4,6 +4,7 @@
 #include "OVGrid.h"
 #include "UiServices.h"
 #include "UpDown.h"
+#include "WindowPlacement.h"
 #include "clsIni.h"
 #include "frmAbout.h"
 #include "modHelp.h"
@@ -83,8 +84,10 @@ frmController::frmController(const QString& programFolder, UiServices& ui, Clock
     createClientControls();
     createToolbar();
     const double twips = 1440.0 / logicalDpiX();
-    resize(roundHalfEven(ClientWidth / twips),
-           roundHalfEven(ClientHeight / twips) + menuBar()->sizeHint().height());
+    const QSize design(roundHalfEven(ClientWidth / twips),
+                       roundHalfEven(ClientHeight / twips) + menuBar()->sizeHint().height());
+    resize(design);
+    WindowPlacement(clsIni::ProgramFile(mProgramFolder)).Restore(*this, design);
 }
 
 frmController::~frmController() {
@@ -404,6 +407,7 @@ void frmController::closeEvent(QCloseEvent* event) {
         }
         Grid->CancelEdit();
     }
+    WindowPlacement(clsIni::ProgramFile(mProgramFolder)).Save(*this);
     Unload();
     event->accept();
 }

@@ -1,5 +1,6 @@
 #include "AccountQueries.h"
 
+#include "AccountTypes.h"
 #include "Statement.h"
 #include "clsDatabase.h"
 
@@ -56,6 +57,26 @@ std::optional<QString> AccountIdAt(clsDatabase& db, qint64 sequence) {
 void SetAccountId(clsDatabase& db, qint64 sequence, const QString& accountID) {
     db.Execute(QStringLiteral("UPDATE Account SET AccountID = ? WHERE Sequence = ?"),
                {accountID, sequence});
+}
+
+std::optional<Contents> ContentsOf(clsDatabase& db, const QString& accountID) {
+    // The type names compare exactly, as ViewFromAccountType does.
+    Statement query(
+        db.connection(),
+        QStringLiteral("SELECT Description, Type, CASE Type "
+                       "WHEN 'Investment' THEN (SELECT COUNT(*) FROM Investment "
+                       "WHERE AccountID = ?1) "
+                       "WHEN 'Loan' THEN (SELECT COUNT(*) FROM Loan WHERE AccountID = ?1) "
+                       "ELSE (SELECT COUNT(*) FROM Trans WHERE AccountID = ?1) END "
+                       "FROM Account WHERE AccountID = ?1 LIMIT 1"));
+    query.bind({accountID});
+    if (!query.step())
+        return std::nullopt;
+    const ViewKind view = ViewFromAccountType(query.value(1, FieldType::Text).toText());
+    if (view == ViewKind::None)
+        return std::nullopt;
+    return Contents{query.value(0, FieldType::Text).toText(), view,
+                    query.value(2, FieldType::Long).toInt64()};
 }
 
 bool Exists(clsDatabase& db, const QString& accountID) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewColumns.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -40,6 +42,16 @@ QList<Described> Descriptions(clsDatabase& db);
 std::optional<QString> AccountIdAt(clsDatabase& db, qint64 sequence);
 // Gives the account in that row a new number; its history follows.
 void SetAccountId(clsDatabase& db, qint64 sequence, const QString& accountID);
+
+// What an account's own view lists: the transactions of a bank, cash or credit-card
+// account, the holdings of an investment account, the loans of a loan account.
+struct Contents {
+    QString description;
+    ViewKind view; // Register, Investment or Loan
+    qint64 rows;
+};
+// None when no account has that number, or its type has no view of its own.
+std::optional<Contents> ContentsOf(clsDatabase& db, const QString& accountID);
 
 bool Exists(clsDatabase& db, const QString& accountID);
 // Adds an account with the other fields at their defaults.

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -40,6 +41,34 @@ QIcon nodeIcon(const QStyle* style) {
     icon.addPixmap(style->standardIcon(QStyle::SP_DirClosedIcon).pixmap(16), QIcon::Normal);
     icon.addPixmap(style->standardIcon(QStyle::SP_DirOpenIcon).pixmap(16), QIcon::Selected);
     return icon;
+}
+
+// What deleting an account takes out of sight: its rows stay in the database, but no view
+// lists them once the account is gone.
+QString hiddenRowsLine(const AccountQueries::Contents& contents, const QString& accountID) {
+    const bool one = contents.rows == 1;
+    QString noun;
+    switch (contents.view) {
+    case ViewKind::Investment:
+        noun = one ? QStringLiteral("holding") : QStringLiteral("holdings");
+        break;
+    case ViewKind::Loan:
+        noun = one ? QStringLiteral("loan") : QStringLiteral("loans");
+        break;
+    default:
+        noun = one ? QStringLiteral("transaction") : QStringLiteral("transactions");
+        break;
+    }
+    // An account stored without a description is named by its number.
+    const QString account = (contents.description.isEmpty()
+                                 ? QStringLiteral("The account numbered ") + accountID
+                                 : QStringLiteral("The account \"") + contents.description + u'"') +
+                            QStringLiteral(" has ");
+    if (contents.rows == 0)
+        return account + QStringLiteral("no ") + noun + u'.';
+    return account + QLocale().toString(contents.rows) + u' ' + noun +
+           (one ? QStringLiteral(". It will no longer be shown.")
+                : QStringLiteral(". They will no longer be shown."));
 }
 
 } // namespace
@@ -197,9 +226,16 @@ void clsView::EnableDisable() {
 bool clsView::DeleteRow() {
     // Decided before asking: on a desktop the focus comes back from the question late.
     const bool fromGrid = GridActive();
-    if (mUi.MessageBox(QStringLiteral("Are you sure you want to delete this record?"),
-                       UiServices::Icon::Question,
-                       UiServices::Buttons::YesNo) != UiServices::Answer::Yes)
+    QString question = QStringLiteral("Are you sure you want to delete this record?");
+    if (ListsAccounts(mView)) {
+        // The row's typed changes are given up by now: the account is the stored one.
+        SyncCurrentAccount();
+        if (const std::optional<AccountQueries::Contents> contents =
+                AccountQueries::ContentsOf(*mDatabase, mAccountID))
+            question += u'\n' + hiddenRowsLine(*contents, mAccountID);
+    }
+    if (mUi.MessageBox(question, UiServices::Icon::Question, UiServices::Buttons::YesNo) !=
+        UiServices::Answer::Yes)
         return false;
     return mDatabase->DeleteRow(fromGrid);
 }

@@ -178,15 +178,39 @@ private slots:
         QTest::addColumn<QString>("node");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("row");
-        QTest::newRow("transaction") << "Checking" << 2 << "Grocer";
-        QTest::newRow("account") << "Net Worth" << 1 << "Wallet";
-        QTest::newRow("budget category with transactions") << "Budget" << 1 << "Food";
+        // What the question says after its first line; empty for the first line alone.
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("transaction") << "Checking" << 2 << "Grocer"
+                                     << "";
+        QTest::newRow("holding") << "Brokerage" << 1 << "ACME"
+                                 << "";
+        QTest::newRow("budget category with transactions") << "Budget" << 1 << "Food"
+                                                           << "";
+        QTest::newRow("account with transactions")
+            << "Net Worth" << 1 << "Checking"
+            << "The account \"Checking\" has 4 transactions. They will no longer be shown.";
+        QTest::newRow("account with one transaction")
+            << "Net Worth" << 1 << "Wallet"
+            << "The account \"Wallet\" has 1 transaction. It will no longer be shown.";
+        QTest::newRow("card without transactions") << "Net Worth" << 1 << "Visa"
+                                                   << "The account \"Visa\" has no transactions.";
+        QTest::newRow("loan account")
+            << "Net Worth" << 1 << "Mortgage"
+            << "The account \"Mortgage\" has 2 loans. They will no longer be shown.";
+        QTest::newRow("investment account in its type's view")
+            << "Investment" << 1 << "Brokerage"
+            << "The account \"Brokerage\" has 1 holding. It will no longer be shown.";
+        QTest::newRow("account without a description")
+            << "Net Worth" << int(NetWorth::AccountID) << "X9"
+            << "The account numbered X9 has no transactions.";
     }
     void answeringNoTouchesNothing() {
         QFETCH(QString, node);
         QFETCH(int, column);
         QFETCH(QString, row);
-        open();
+        QFETCH(QString, hidden);
+        open(QString::fromUtf8(HouseholdSql) +
+             "INSERT INTO Account (AccountID, Description, Type) VALUES ('X9', '', 'Cash');");
         f->click(node);
         const QString before = f->dump();
         const QStringList tree = f->treeOutline();
@@ -194,13 +218,31 @@ private slots:
         f->focusCell(f->positionOf(column, row), column);
         f->window->mnuE_Delete->trigger();
         QCOMPARE(f->ui.messages.size(), 1);
-        QCOMPARE(f->ui.messages[0].text, QString("Are you sure you want to delete this record?"));
+        const QString question = QStringLiteral("Are you sure you want to delete this record?");
+        QCOMPARE(f->ui.messages[0].text, hidden.isEmpty() ? question : question + u'\n' + hidden);
         QCOMPARE(f->ui.messages[0].icon, UiServices::Icon::Question);
         QCOMPARE(f->ui.messages[0].buttons, UiServices::Buttons::YesNo);
         QCOMPARE(f->dump(), before);
         QCOMPARE(f->grid()->RowCount(), rows);
         QCOMPARE(f->treeOutline(), tree);
         QVERIFY(f->positionOf(column, row) > 0);
+    }
+
+    // A number typed into the row and not stored is given up by the deletion: the question
+    // is about the account as stored, not about the account the typed number names.
+    void deletionQuestionNamesTheStoredAccount() {
+        open();
+        f->click("Net Worth");
+        f->focusCell(f->positionOf(NetWorth::Description, "Wallet"), NetWorth::AccountID);
+        f->grid()->SetColumnValue(NetWorth::AccountID, Variant(QStringLiteral("12345")));
+        f->view().EnableDisable();
+        QCOMPARE(f->view().AccountID(), QString("12345"));
+        f->window->mnuE_Delete->trigger();
+        QCOMPARE(f->ui.messages.size(), 1);
+        QVERIFY2(f->ui.messages[0].text.endsWith(
+                     "The account \"Wallet\" has 1 transaction. It will no longer be shown."),
+                 qPrintable(f->ui.messages[0].text));
+        QCOMPARE(f->view().AccountID(), QString("C1"));
     }
 
     void totalsInTheUsersLocale_data() {

@@ -79,6 +79,58 @@ CREATE TEMP TRIGGER LogChange AFTER UPDATE ON Account
                         "Type = 'Cash' AND OpeningBalance = 0 AND BudgetInclude = 1"),
                  QStringList({"Dad's wallet"}));
     }
+
+    // Each account type counts the rows of its own view, in every month, split parts
+    // included, and never another table's rows that carry the same number.
+    void contentsCountWhatTheAccountsViewLists_data() {
+        QTest::addColumn<QString>("accountID");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<ViewKind>("view");
+        QTest::addColumn<qint64>("rows");
+        QTest::newRow("bank, over months and split parts")
+            << "B1"
+            << "Savings" << ViewKind::Register << qint64(4);
+        QTest::newRow("apostrophe in account number")
+            << "O'Brien"
+            << "Joe's purse" << ViewKind::Register << qint64(1);
+        QTest::newRow("credit card without transactions")
+            << "V1"
+            << "Visa" << ViewKind::Register << qint64(0);
+        QTest::newRow("investment counts holdings")
+            << "S1"
+            << "Shares" << ViewKind::Investment << qint64(2);
+        QTest::newRow("loan counts loans") << "L1"
+                                           << "House" << ViewKind::Loan << qint64(1);
+    }
+    void contentsCountWhatTheAccountsViewLists() {
+        QFETCH(QString, accountID);
+        QFETCH(QString, description);
+        QFETCH(ViewKind, view);
+        QFETCH(qint64, rows);
+        mDb->connection().executeScript(QStringLiteral(R"sql(
+INSERT INTO Trans (Sequence, SubSequence, AccountID, Amount, Year, Period) VALUES
+  (3, 0, 'B1', 1, 2007, 1), (3, 1, 'B1', 1, 2007, 1), (4, 0, 'B1', 1, 2006, 12),
+  (5, 0, 'S1', 1, 2007, 1), (6, 0, 'L1', 1, 2007, 1);
+INSERT INTO Investment (AccountID, StockSymbol) VALUES ('S1', 'ACME'), ('S1', 'INIT'),
+  ('L1', 'ODD');
+INSERT INTO Loan (AccountID, Description) VALUES ('L1', 'Car'), ('B1', 'Odd');
+)sql"));
+        const std::optional<AccountQueries::Contents> contents =
+            AccountQueries::ContentsOf(*mDb, accountID);
+        QVERIFY(contents);
+        QCOMPARE(contents->description, description);
+        QCOMPARE(contents->view, view);
+        QCOMPARE(contents->rows, rows);
+    }
+
+    // Type names compare exactly: an account of a type no view shows has no contents.
+    void noContentsWithoutAnAccountOfAKnownType() {
+        mDb->connection().executeScript(QStringLiteral(
+            "INSERT INTO Account (AccountID, Description, Type) VALUES ('X1', 'Odd', 'bank');"));
+        QCOMPARE(AccountQueries::ContentsOf(*mDb, "X1"), std::nullopt);
+        QCOMPARE(AccountQueries::ContentsOf(*mDb, "none"), std::nullopt);
+        QCOMPARE(AccountQueries::ContentsOf(*mDb, "x' OR '1'='1"), std::nullopt);
+    }
 };
 
 OTW_TEST(AccountQueriesTest)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QMap>
 #include <QThread>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -55,8 +56,15 @@ bool RunningProgram::Start(const QString& sql) {
         mError = QStringLiteral("the fixture failed: ") + QString::fromUtf8(message);
     sqlite3_free(message);
     sqlite3_close(db);
-    if (!filled || !launch())
-        return false;
+    return filled && launch() && waitForWindow();
+}
+
+bool RunningProgram::Restart() {
+    mProbe.abort();
+    return launch() && waitForWindow();
+}
+
+bool RunningProgram::waitForWindow() {
     if (!WaitUntil([](const QJsonObject& s) {
             return s.value(QStringLiteral("active")).toString().endsWith(u" - Orvane Tillwright");
         })) {
@@ -225,6 +233,29 @@ void RunningProgram::click(int x, int y, int times) {
 void RunningProgram::ResizeActive(int width, int height) {
     xdotool({QStringLiteral("getactivewindow"), QStringLiteral("windowsize"),
              QString::number(width), QString::number(height)});
+}
+
+void RunningProgram::MoveActive(int x, int y) {
+    xdotool({QStringLiteral("getactivewindow"), QStringLiteral("windowmove"), QString::number(x),
+             QString::number(y)});
+}
+
+QRect RunningProgram::ActiveGeometry() const {
+    QProcess tool;
+    tool.setProcessEnvironment(mDesktop.Environment());
+    tool.start(QStringLiteral("xdotool"),
+               {QStringLiteral("getactivewindow"), QStringLiteral("getwindowgeometry"),
+                QStringLiteral("--shell")});
+    tool.waitForFinished(10000);
+    // Lines of NAME=value.
+    QMap<QString, int> values;
+    for (const QByteArray& line : tool.readAllStandardOutput().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            values[QString::fromLatin1(line.left(equals))] = line.mid(equals + 1).toInt();
+    }
+    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                 values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
 }
 
 bool RunningProgram::ClickNode(const QString& text) {

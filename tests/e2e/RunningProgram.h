@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <functional>
@@ -23,6 +24,8 @@ public:
     // Makes the folder and the database, runs the SQL on it (%YEAR% and %PERIOD% stand for
     // this month), starts the program and waits until its window has the focus.
     bool Start(const QString& sql);
+    // Starts the program again in its folder, once it has ended, and waits as Start does.
+    bool Restart();
     // Starts the program in a folder of its own whose database is a link (symbolic or
     // hard) to the other program's, and connects to its probe; waits for no window.
     bool StartLinked(const RunningProgram& other, bool symbolic);
@@ -46,6 +49,9 @@ public:
     void ClickAt(const QJsonArray& point);
     // Resizes the window that has the focus, through the window manager.
     void ResizeActive(int width, int height);
+    void MoveActive(int x, int y);
+    // Where the window that has the focus is on the screen, as the X server says.
+    QRect ActiveGeometry() const;
     // Clicks a visible tree node by its text; false when none shows it.
     bool ClickNode(const QString& text);
     // Clicks a grid cell: line 0 is the new-record row, grid columns count from 1.
@@ -74,6 +80,8 @@ private:
     bool makeFolder();
     bool launch();
     bool connectProbe();
+    // Until the window has the focus and the window manager has stopped moving it.
+    bool waitForWindow();
     void click(int x, int y, int times);
     void xdotool(const QStringList& arguments);
 
