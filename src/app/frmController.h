@@ -35,9 +35,10 @@ public:
     frmController(const QString& programFolder, UiServices& ui, Clock today = QDate::currentDate);
     ~frmController() override;
 
-    // Opens the data store and shows the net worth view of the current month; false
-    // (after telling the user why) when the program cannot start.
-    bool Load();
+    // Opens the data store, making the day's backup first, and shows the net worth view of
+    // the current month; false (after telling the user why) when the program cannot start.
+    // A restore hands on the single-copy lock it holds.
+    bool Load(DatabaseLock* heldLock = nullptr);
 
     modGlobals& Globals() { return mGlobals; }
     UiServices& Ui() { return mUi; }
@@ -63,6 +64,8 @@ public:
     QAction* mnuF_LastImport = nullptr;
     QAction* mnuF_Export = nullptr;
     QAction* mnuF_Print = nullptr;
+    QAction* mnuF_BackUpNow = nullptr;
+    QAction* mnuF_RestoreBackup = nullptr;
     QAction* mnuF_Exit = nullptr;
     QAction* mnuE_New = nullptr;
     QAction* mnuE_Delete = nullptr;
@@ -109,6 +112,8 @@ public:
     void mnuF_LastImport_Click();
     void mnuF_Export_Click();
     void mnuF_Print_Click();
+    void mnuF_BackUpNow_Click();
+    void mnuF_RestoreBackup_Click();
     void mnuT_UpdateQuotes_Click();
     void mnuT_Options_Click();
 
@@ -143,6 +148,10 @@ private:
     void Unload();
     // A command begins: the summary of the last import gives way to the status text.
     void endImportSummary();
+    // Shows what a command did in the status bar's first panel, until the next command.
+    void showSummary(const QString& text);
+    // The backups of the program's database, with the number to keep from the settings.
+    DatabaseBackup programBackups() const;
 
     // Runs a handler; an error that escapes it is reported.
     void guarded(const std::function<void()>& handler);
