@@ -199,6 +199,10 @@ void frmController::ShowImportSummary(const QString& text, const modImport::Impo
     mLastSummary = text;
     mLastReport = report;
     mnuF_LastImport->setEnabled(true);
+    showSummary(text);
+}
+
+void frmController::showSummary(const QString& text) {
     summaryText->setText(text);
     summaryText->setToolTip(text);
     statusText->hide();

@@ -118,6 +118,9 @@ void frmController::createMenus() {
     mnuF_Print =
         item(file, "mnuF_Print", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     rule(file, "mnuF_Rule2");
+    mnuF_BackUpNow = item(file, "mnuF_BackUpNow", QStringLiteral("Back Up &Now"));
+    mnuF_RestoreBackup = item(file, "mnuF_RestoreBackup", QStringLiteral("&Restore Backup..."));
+    rule(file, "mnuF_Rule3");
     mnuF_Exit = item(file, "mnuF_Exit", QStringLiteral("E&xit"));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -193,6 +196,8 @@ void frmController::createMenus() {
         about.ShowDialog(windowIcon());
     });
     command(mnuF_Print, [this] { mnuF_Print_Click(); });
+    command(mnuF_BackUpNow, [this] { mnuF_BackUpNow_Click(); });
+    command(mnuF_RestoreBackup, [this] { mnuF_RestoreBackup_Click(); });
 }
 
 void frmController::createToolbar() {
@@ -326,7 +331,7 @@ void frmController::createClientControls() {
     clock->start(1000);
 }
 
-bool frmController::Load() {
+bool frmController::Load(DatabaseLock* heldLock) {
     try {
         ViewControls controls;
         controls.Grid = Grid;
@@ -349,7 +354,13 @@ bool frmController::Load() {
         controls.toolbarNew = Toolbar->findChild<QAction*>(QStringLiteral("New"));
         controls.toolbarDelete = Toolbar->findChild<QAction*>(QStringLiteral("Delete"));
         mGlobals.View = std::make_unique<clsView>(controls, mUi);
-        mGlobals.Database = std::make_unique<clsDatabase>(mProgramFolder, *mGlobals.View, Grid);
+        mGlobals.Database =
+            std::make_unique<clsDatabase>(mProgramFolder, *mGlobals.View, Grid,
+                                          DatabaseOpening{programBackups(), mToday(), heldLock});
+        if (const QString& failure = mGlobals.Database->DailyBackupError(); !failure.isEmpty())
+            mUi.MessageBox(failure +
+                               QStringLiteral("\n\nThe program goes on without today's backup."),
+                           UiServices::Icon::Exclamation);
         mGlobals.View->SetDatabase(mGlobals.Database.get());
 
         clsView& view = *mGlobals.View;

@@ -35,9 +35,10 @@ public:
     frmController(const QString& programFolder, UiServices& ui, Clock today = QDate::currentDate);
     ~frmController() override;
 
-    // Opens the data store and shows the net worth view of the current month; false
-    // (after telling the user why) when the program cannot start.
-    bool Load();
+    // Opens the data store, making the day's backup first, and shows the net worth view of
+    // the current month; false (after telling the user why) when the program cannot start.
+    // A restore hands on the single-copy lock it holds.
+    bool Load(DatabaseLock* heldLock = nullptr);
 
     modGlobals& Globals() { return mGlobals; }
     UiServices& Ui() { return mUi; }
@@ -63,6 +64,8 @@ public:
     QAction* mnuF_LastImport = nullptr;
     QAction* mnuF_Export = nullptr;
     QAction* mnuF_Print = nullptr;
+    QAction* mnuF_BackUpNow = nullptr;
+    QAction* mnuF_RestoreBackup = nullptr;
     QAction* mnuF_Exit = nullptr;
     QAction* mnuE_New = nullptr;
     QAction* mnuE_Delete = nullptr;
@@ -113,6 +116,8 @@ public:
     void mnuF_LastImport_Click();
     void mnuF_Export_Click();
     void mnuF_Print_Click();
+    void mnuF_BackUpNow_Click();
+    void mnuF_RestoreBackup_Click();
     void mnuT_UpdateQuotes_Click();
     void mnuT_Options_Click();
 
@@ -153,6 +158,10 @@ private:
     void updateUndoMenu();
     // Runs an undo or redo, then shows the database as it is now.
     void historyStep(const std::function<void()>& step);
+    // Shows what a command did in the status bar's first panel, until the next command.
+    void showSummary(const QString& text);
+    // The backups of the program's database, with the number to keep from the settings.
+    DatabaseBackup programBackups() const;
 
     // Runs a handler; an error that escapes it is reported.
     void guarded(const std::function<void()>& handler);

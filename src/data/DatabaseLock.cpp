@@ -33,6 +33,10 @@ DatabaseLock::DatabaseLock(const QString& databasePath) {
                        .arg(databasePath, QString::fromLocal8Bit(std::strerror(error))));
 }
 
+DatabaseLock::DatabaseLock(DatabaseLock&& other) noexcept : mHandle(other.mHandle) {
+    other.mHandle = -1;
+}
+
 DatabaseLock::~DatabaseLock() {
     if (mHandle >= 0)
         ::close(mHandle);

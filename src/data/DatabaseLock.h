@@ -12,8 +12,11 @@ public:
     // Throws AppError, with the message for the user, when another copy holds the lock.
     explicit DatabaseLock(const QString& databasePath);
     ~DatabaseLock();
+    // Handing the lock on keeps it held: a restore carries it from one data store to the next.
+    DatabaseLock(DatabaseLock&& other) noexcept;
     DatabaseLock(const DatabaseLock&) = delete;
     DatabaseLock& operator=(const DatabaseLock&) = delete;
+    DatabaseLock& operator=(DatabaseLock&&) = delete;
 
 private:
     int mHandle = -1;

@@ -8,10 +8,21 @@
 
 namespace {
 
-Connection openDatabase(const QString& path, std::optional<DatabaseLock>& lock) {
+Connection openDatabase(const QString& path, std::optional<DatabaseLock>& lock,
+                        const DatabaseOpening& opening, QString& backupError) {
     Connection connection(path);
-    // Before the upgrade, the first write: only one copy of the program writes the file.
-    lock.emplace(path);
+    // Before the backup and the upgrade, the first write: only one copy of the program
+    // writes the file.
+    if (!opening.heldLock)
+        lock.emplace(path);
+    // The backup holds the file as the last run left it, whatever the upgrade does to it.
+    if (opening.backup) {
+        try {
+            opening.backup->MakeDaily(connection, opening.today);
+        } catch (const AppError& error) {
+            backupError = error.message();
+        }
+    }
     try {
         SchemaUpgrade::UpgradeSchema(connection);
         SchemaAdditions::AddMissing(connection);
@@ -25,12 +36,16 @@ Connection openDatabase(const QString& path, std::optional<DatabaseLock>& lock) 
 
 } // namespace
 
-clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view, CurrentRow* grid)
-    : mConnection(openDatabase(DatabasePath(programFolder), mLock)),
+clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view, CurrentRow* grid,
+                         const DatabaseOpening& opening)
+    : mConnection(openDatabase(DatabasePath(programFolder), mLock, opening, mDailyBackupError)),
       mHistory(mConnection,
                {QStringLiteral("Account"), QStringLiteral("Trans"), QStringLiteral("Budget"),
                 QStringLiteral("Investment"), QStringLiteral("Loan")}),
-      mView(view), mGrid(grid) {}
+      mView(view), mGrid(grid) {
+    if (opening.heldLock)
+        mLock.emplace(std::move(*opening.heldLock));
+}
 
 clsDatabase::~clsDatabase() = default;
 

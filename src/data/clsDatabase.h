@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Currency.h"
+#include "DatabaseBackup.h"
 #include "DatabaseLock.h"
 #include "Recordset.h"
 #include "UndoHistory.h"
@@ -11,9 +12,22 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 class CurrentRow;
 class ViewState;
+
+// What opening the database does besides locking it and bringing its schema up to date.
+struct DatabaseOpening {
+    // The day's backup into this, made once the file is locked and before its schema is
+    // brought up to date; none when empty. A backup that fails leaves its message in
+    // clsDatabase::DailyBackupError, and the file opens all the same.
+    std::optional<DatabaseBackup> backup;
+    QDate today;
+    // The single-copy lock held already (through a restore): the data store takes it over
+    // once the file is open, and leaves it with the caller when it cannot open it.
+    DatabaseLock* heldLock = nullptr;
+};
 
 // The one data store: the connection to the database file and the row set behind the grid.
 class clsDatabase {
@@ -22,12 +36,20 @@ public:
     // program, and brings its schema up to date. Throws AppError with a message naming the
     // file when it is missing, unusable or in use by another copy.
     // The grid's current row is what row validation, deletion and moves work on.
-    clsDatabase(const QString& programFolder, const ViewState& view, CurrentRow* grid = nullptr);
+    clsDatabase(const QString& programFolder, const ViewState& view, CurrentRow* grid = nullptr,
+                const DatabaseOpening& opening = {});
     ~clsDatabase();
     clsDatabase(const clsDatabase&) = delete;
     clsDatabase& operator=(const clsDatabase&) = delete;
 
     static QString DatabasePath(const QString& programFolder);
+
+    // Why the day's backup asked for at opening could not be made; empty when it was made
+    // or was not needed.
+    const QString& DailyBackupError() const { return mDailyBackupError; }
+    // Hands the single-copy lock to the caller, who closes it only after this data store:
+    // a restore keeps the file locked from this data store to the next.
+    std::optional<DatabaseLock> ReleaseLock() { return std::exchange(mLock, std::nullopt); }
 
     void Execute(const QString& CommandText, const QList<Variant>& params = {});
     void Fill(Recordset& dataTable, const QString& selectQuery, bool ReadOnly,
@@ -85,6 +107,7 @@ private:
     void updateRevertedBalances();
 
     std::optional<DatabaseLock> mLock; // declared first, so held until the connection is closed
+    QString mDailyBackupError;         // filled in while the connection opens
     Connection mConnection;
     UndoHistory mHistory;
     Recordset mRecordset; // declared after the connection, so released before it

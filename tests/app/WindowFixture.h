@@ -65,12 +65,16 @@ public:
 // that the keyboard focus behaves as for a person.
 class WindowFixture {
 public:
+    // beforeLoad prepares the program folder further, once the database is there.
     explicit WindowFixture(const QString& sql = QString::fromUtf8(HouseholdSql),
-                           QDate today = QDate(2007, 1, 15), const QString& subfolder = QString())
+                           QDate today = QDate(2007, 1, 15), const QString& subfolder = QString(),
+                           const std::function<void(const ProgramFolder&)>& beforeLoad = {})
         : folder(subfolder) {
         folder.createCurrent();
         if (!sql.isEmpty())
             Connection(folder.databasePath()).executeScript(sql);
+        if (beforeLoad)
+            beforeLoad(folder);
         window = std::make_unique<frmController>(folder.path(), ui, [today] { return today; });
         loaded = window->Load();
         window->show();
