@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
@@ -354,9 +355,14 @@ bool frmController::Load(DatabaseLock* heldLock) {
         controls.toolbarNew = Toolbar->findChild<QAction*>(QStringLiteral("New"));
         controls.toolbarDelete = Toolbar->findChild<QAction*>(QStringLiteral("Delete"));
         mGlobals.View = std::make_unique<clsView>(controls, mUi);
-        mGlobals.Database =
-            std::make_unique<clsDatabase>(mProgramFolder, *mGlobals.View, Grid,
-                                          DatabaseOpening{programBackups(), mToday(), heldLock});
+        {
+            // The backup and a first opening's rewrite of a large file take a while.
+            mUi.SetBusy(true);
+            const auto idle = qScopeGuard([this] { mUi.SetBusy(false); });
+            mGlobals.Database = std::make_unique<clsDatabase>(
+                mProgramFolder, *mGlobals.View, Grid,
+                DatabaseOpening{programBackups(), mToday(), heldLock});
+        }
         if (const QString& failure = mGlobals.Database->DailyBackupError(); !failure.isEmpty())
             mUi.MessageBox(failure +
                                QStringLiteral("\n\nThe program goes on without today's backup."),

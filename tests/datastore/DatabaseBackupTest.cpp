@@ -1,5 +1,6 @@
 #include "DatabaseBackup.h"
 #include "DataFixture.h"
+#include "SchemaAdditions.h"
 #include "SchemaUpgrade.h"
 #include "Statement.h"
 #include "TestMain.h"
@@ -101,7 +102,10 @@ private slots:
     void init() {
         mFolder = std::make_unique<ProgramFolder>();
         mFolder->createCurrent();
-        Connection(mFolder->databasePath()).executeScript(QString::fromUtf8(HouseholdSql));
+        Connection db(mFolder->databasePath());
+        db.executeScript(QString::fromUtf8(HouseholdSql));
+        // A file the program has opened before: opening it again writes nothing.
+        SchemaAdditions::AddMissing(db);
     }
     void cleanup() { mFolder.reset(); }
 
