@@ -7,6 +7,7 @@
 #include "modImport.h"
 
 #include <QAction>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using Command = std::function<void(WindowFixture&, const QString& work)>;
@@ -45,6 +46,17 @@ private slots:
             f.focusCell(f.positionOf(Register::Description, QStringLiteral("Market")), 2);
             f.window->mnuE_MoveNext->trigger();
         }) << "Move To Next Month";
+        QTest::newRow("split") << Command([](WindowFixture& f, const QString&) {
+            f.click(QStringLiteral("Checking"));
+            f.focusCell(f.positionOf(Register::Description, QStringLiteral("Grocer")), 2);
+            // The proposed half is taken as it is.
+            QTimer::singleShot(0, [] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")),
+                                  Qt::LeftButton);
+            });
+            f.window->mnuE_Split->trigger();
+        }) << "Split Transaction";
         QTest::newRow("delete an account") << Command([](WindowFixture& f, const QString&) {
             f.focusCell(f.positionOf(NetWorth::Description, QStringLiteral("Checking")), 1);
             f.ui.answers << UiServices::Answer::Yes;
@@ -56,6 +68,20 @@ private slots:
             f.grid()->SetColumnValue(Register::Description, QStringLiteral("Electricity"));
             QVERIFY(f.grid()->Update());
         }) << "Edit Record";
+        QTest::newRow("options: an account left out of the budget")
+            << Command([](WindowFixture& f, const QString&) {
+                   QTimer::singleShot(0, [] {
+                       QWidget* dialog = QApplication::activeModalWidget();
+                       auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("Grid"));
+                       for (int row = 0; row < grid->rowCount(); ++row)
+                           if (grid->item(row, 2)->text() == u"B1")
+                               grid->item(row, 0)->setCheckState(Qt::Unchecked);
+                       QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")),
+                                         Qt::LeftButton);
+                   });
+                   f.window->mnuT_Options->trigger();
+               })
+            << "Options";
         QTest::newRow("update quotes") << Command([](WindowFixture& f, const QString&) {
             LocalHttpServer server;
             server.answerAll({200, "\"ACME\",7.25,\"1/19/2007\",\"4:00pm\",+0.10,\"+1.40%\",7.10,"
