@@ -90,7 +90,7 @@ QByteArray UndoHistory::takeChanges() {
     int size = 0;
     void* buffer = nullptr;
     check(mConnection, sqlite3session_changeset(mSession, &size, &buffer));
-    const QByteArray changes = taken(buffer, size);
+    QByteArray changes = taken(buffer, size);
     // Also after changes that came to nothing the recording starts anew: it would take a
     // later change of those rows by another program for one of ours.
     sqlite3session_delete(mSession);
