@@ -9,6 +9,8 @@ if [ "${SANITIZE:-0}" = 1 ]; then
     BUILD_DIR=${BUILD_DIR:-build-asan}
     export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan-suppressions.txt"
+    export LSAN_OPTIONS
     export BUILD_DIR
     scripts/build.sh -DOTW_SANITIZE=ON
 else
