@@ -3,7 +3,7 @@
 #include "ImportHost.h"
 
 // The window as an import sees it, without a window: the account question is answered
-// with the account the case imports into.
+// with the account the case imports into, and the CSV mapping as proposed.
 class BenchHost : public ImportHost {
 public:
     QString account;
@@ -14,6 +14,10 @@ public:
     void RefreshView() override {}
     void RebuildTree(TreeSelection) override {}
     bool SelectAccount(QString& accountID) override {
+        accountID = account;
+        return true;
+    }
+    bool MapCsv(const QByteArray&, CsvMapping&, QString& accountID) override {
         accountID = account;
         return true;
     }

@@ -219,3 +219,7 @@ bool frmController::SelectAccount(QString& accountID) {
     dialog.ShowDialog(accountID, ok);
     return ok;
 }
+
+bool frmController::MapCsv(const QByteArray&, CsvMapping&, QString&) {
+    return false; // until the Import CSV dialog is built
+}

@@ -128,6 +128,7 @@ public:
     void RefreshView() override;
     void RebuildTree(TreeSelection keep) override;
     bool SelectAccount(QString& accountID) override;
+    bool MapCsv(const QByteArray& bytes, CsvMapping& mapping, QString& accountID) override;
     void ShowProgress(qsizetype done, qsizetype total) override;
     void HideProgress() override;
     void ShowImportSummary(const QString& text, const modImport::ImportReport& report) override;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
+struct CsvMapping;
 class clsDatabase;
 class UiServices;
 class ViewState;
@@ -17,4 +19,8 @@ struct ImportContext {
     const ViewState& view;
     std::function<bool(QString& accountID)> resolveAccount;
     std::function<void(qsizetype done, qsizetype total)> progress = {};
+    // Asks how a CSV file is read and where it goes (ImportHost::MapCsv); false when
+    // cancelled.
+    std::function<bool(const QByteArray& bytes, CsvMapping& mapping, QString& accountID)> mapCsv =
+        {};
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+struct CsvMapping;
 
 namespace modImport {
 struct ImportReport;
@@ -32,6 +35,10 @@ public:
     // Asks which account a statement belongs to (frmSelectAccount::ShowDialog): may create
     // an account or change one, and may replace the identifier; false when cancelled.
     virtual bool SelectAccount(QString& accountID) = 0;
+    // Asks how a CSV file is read and which account it goes to (frmImportCsv), starting
+    // from the proposed mapping and account (empty: none proposed). It may create an
+    // account; false when cancelled.
+    virtual bool MapCsv(const QByteArray& bytes, CsvMapping& mapping, QString& accountID) = 0;
     // Shows the progress bar, done of total lines, and repaints the window without
     // taking any input; HideProgress takes the bar away.
     virtual void ShowProgress(qsizetype done, qsizetype total) = 0;

@@ -35,6 +35,9 @@ public:
     QStringList askedAccounts;
     // The answer to the account question; cancelled when unset.
     std::function<bool(QString&)> answer;
+    // The CSV files asked about, and the answer: cancelled when unset.
+    QList<QByteArray> csvAsked;
+    std::function<bool(CsvMapping&, QString&)> csvAnswer;
     // The progress shown (done, total) and how often the bar was taken away.
     QList<std::pair<qsizetype, qsizetype>> progress;
     int progressHidden = 0;
@@ -65,6 +68,10 @@ public:
         askedBusy << mUi.busy;
         askedAccounts << accountID;
         return answer ? answer(accountID) : false;
+    }
+    bool MapCsv(const QByteArray& bytes, CsvMapping& mapping, QString& accountID) override {
+        csvAsked << bytes;
+        return csvAnswer ? csvAnswer(mapping, accountID) : false;
     }
     void ShowProgress(qsizetype done, qsizetype total) override {
         progress << std::pair{done, total};
