@@ -35,8 +35,7 @@ qint64 msecsSinceStart() {
 } // namespace
 
 ImportReport ImportQif(const QString& path, ImportContext& context) {
-    return ImportQif(path, context,
-                     [] { return ImportBatchID(QDateTime::currentDateTime(), msecsSinceStart()); });
+    return ImportQif(path, context, DefaultBatchID);
 }
 
 ImportReport ImportQif(const QString& path, ImportContext& context,
@@ -92,6 +91,10 @@ ImportReport ImportQif(const QString& path, ImportContext& context,
 
 QString ImportBatchID(const QDateTime& now, qint64 msecsSinceStart) {
     return QLocale().toString(now, QLocale::ShortFormat) + QString::number(msecsSinceStart);
+}
+
+QString DefaultBatchID() {
+    return ImportBatchID(QDateTime::currentDateTime(), msecsSinceStart());
 }
 
 } // namespace modImport

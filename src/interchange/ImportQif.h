@@ -23,4 +23,7 @@ ImportReport ImportQif(const QString& path, ImportContext& context,
 // milliseconds since system start.
 QString ImportBatchID(const QDateTime& now, qint64 msecsSinceStart);
 
+// The stamp of an import made now.
+QString DefaultBatchID();
+
 } // namespace modImport

@@ -3,6 +3,7 @@
 #include "AccountTypes.h"
 #include "AppError.h"
 #include "Connection.h"
+#include "ImportCsv.h"
 #include "ImportOfx.h"
 #include "ImportQif.h"
 #include "ImportSummary.h"
@@ -112,6 +113,10 @@ bool startsLikeOfx(QByteArrayView bytes) {
     return false;
 }
 
+bool isCsvPath(const QString& path) {
+    return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+}
+
 bool hasBareLineFeed(const QByteArray& bytes) {
     for (qsizetype i = bytes.indexOf('\n'); i >= 0; i = bytes.indexOf('\n', i + 1)) {
         if (i == 0 || bytes.at(i - 1) != '\r')
@@ -182,7 +187,8 @@ QString ImportFile(ImportHost& host, ImportContext& context) {
         dialog.SethWnd(0); // the UI services give the dialog its owner window
         dialog.SetFlags(clsOpenSave::FileMustExist | clsOpenSave::HideReadOnly);
         dialog.SetFilter(
-            QStringLiteral("All Financial Files|*.ofx;*.qfx;*.qbo;*.ofc;*.qif|All Files|*.*"));
+            QStringLiteral("All Financial Files|*.ofx;*.qfx;*.qbo;*.ofc;*.qif|Comma Separated "
+                           "Values (*.csv)|*.csv|All Files|*.*"));
         path = dialog.GetFileName();
     }
     if (path.isEmpty())
@@ -198,6 +204,18 @@ QString ImportFile(ImportHost& host, ImportContext& context) {
         };
     run.resolveAccount = [resolve, &declined](QString& accountID) {
         if (resolve(accountID))
+            return true;
+        ++declined;
+        return false;
+    };
+    auto mapCsv = context.mapCsv;
+    if (!mapCsv)
+        mapCsv = [&host, &run](const QByteArray& bytes, CsvMapping& mapping, QString& accountID) {
+            return WhileAsking(host, run, [&] { return host.MapCsv(bytes, mapping, accountID); });
+        };
+    run.mapCsv = [mapCsv, &declined](const QByteArray& bytes, CsvMapping& mapping,
+                                     QString& accountID) {
+        if (mapCsv(bytes, mapping, accountID))
             return true;
         ++declined;
         return false;
@@ -224,7 +242,9 @@ QString ImportFile(ImportHost& host, ImportContext& context) {
     });
 
     try {
-        NormalizeLineEndings(path);
+        // A CSV field may hold a line end of its own, which a rewrite would change.
+        if (!isCsvPath(path))
+            NormalizeLineEndings(path);
         const ImportFormat format = GetImportFormat(path);
         if (format == ImportFormat::NotRecognised) {
             context.ui.MessageBox(AboutFile(QStringLiteral("Invalid file format."), path),
@@ -238,8 +258,10 @@ QString ImportFile(ImportHost& host, ImportContext& context) {
             Transaction transaction(context.database.connection());
             if (format == ImportFormat::Ofx)
                 report = ImportOfx(path, run);
-            else
+            else if (format == ImportFormat::Qif)
                 report = ImportQif(path, run);
+            else
+                report = ImportCsv(path, run);
             report.declined = declined;
             UpdateAllBalances(context.database);
             const ImportSummary::AccountNames names = accountNames(context.database, report);
@@ -293,6 +315,8 @@ ImportFormat GetImportFormat(const QString& path) {
     }
     if (path.right(4).toUpper() == u".QIF")
         return ImportFormat::Qif;
+    if (isCsvPath(path))
+        return ImportFormat::Csv;
     // The header of OFX 1.0.2 as it has always been read; every other shape after it.
     if (first == "OFXHEADER:100") {
         const std::optional<QByteArray> data = lines.next();
@@ -336,6 +360,10 @@ bool ResolveImportAccount(QString& accountID, ImportHost& host, ImportContext& c
                                    QStringLiteral("AccountID = '") +
                                        clsDatabase::ToSqlString(accountID) + u'\''))
         return true;
+    return WhileAsking(host, context, [&] { return host.SelectAccount(accountID); });
+}
+
+bool WhileAsking(ImportHost& host, ImportContext& context, const std::function<bool()>& ask) {
     const QString statusBefore = host.StatusText();
     host.SetStatusText(QStringLiteral("Ready"));
     context.ui.SetBusy(false);
@@ -343,7 +371,7 @@ bool ResolveImportAccount(QString& accountID, ImportHost& host, ImportContext& c
         context.ui.SetBusy(true);
         host.SetStatusText(statusBefore);
     });
-    return host.SelectAccount(accountID);
+    return ask();
 }
 
 } // namespace modImport

@@ -4,17 +4,19 @@
 #include "ImportHost.h"
 
 #include <QString>
+#include <functional>
 
 // The import driver: File > Import asks for a statement file, prepares it, hands it to
 // the reader of its format, and afterwards recomputes every balance and redraws the view.
 namespace modImport {
 
-enum class ImportFormat { NotRecognised, Ofx, Qif };
+enum class ImportFormat { NotRecognised, Ofx, Qif, Csv };
 
-// File > Import. Keeps the window busy and disabled while the reader works and restores
-// its status text, pointer and enabled state on every path. A failure of the file system
-// or the database is shown in a message box. An empty context.resolveAccount is replaced,
-// for this import, by ResolveImportAccount with this host; an empty context.progress by
+// File > Import. A CSV file is read as it is; every other file has its line endings
+// normalised first (NormalizeLineEndings). Keeps the window busy and disabled while the reader
+// works and restores its status text, pointer and enabled state on every path. A failure of the
+// file system or the database is shown in a message box. An empty context.resolveAccount is
+// replaced, for this import, by ResolveImportAccount with this host; an empty context.progress by
 // the host's progress bar for a statement of more than 2000 lines. Once a file was chosen,
 // the host is given the summary of what the import did (ImportSummary) at the end.
 // Returns the file chosen; empty when none was.
@@ -27,7 +29,7 @@ QString ImportFile(ImportHost& host, ImportContext& context);
 // is left alone. Throws AppError naming the file when it cannot be read, moved or rewritten.
 void NormalizeLineEndings(const QString& path);
 
-// QIF by the path's extension, else OFX family by the first lines: "OFXHEADER:100", any
+// QIF or CSV by the path's extension, else OFX family by the first lines: "OFXHEADER:100", any
 // line, "VERSION:102"; or a first line beginning with "<OFC>" (empty lines before the
 // first line are skipped); or, in the first 64 KB, a first element "<OFX>" or "<OFC>"
 // with only blank space, an OFX header of any version and shape (fields on lines or run
@@ -45,5 +47,8 @@ QString AboutFile(const QString& message, const QString& path);
 // host.SelectAccount (status "Ready" and the normal pointer meanwhile), which may replace
 // the identifier; false when they cancel.
 bool ResolveImportAccount(QString& accountID, ImportHost& host, ImportContext& context);
+
+// Puts a question to the person: the status "Ready" and the normal pointer while it is up.
+bool WhileAsking(ImportHost& host, ImportContext& context, const std::function<bool()>& ask);
 
 } // namespace modImport

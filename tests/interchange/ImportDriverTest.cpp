@@ -41,6 +41,8 @@ private slots:
         QTest::newRow("QIF by its extension whatever it holds")
             << "bank.QiF" << Header << ImportFormat::Qif;
         QTest::newRow("empty QIF file") << "bank.qif" << QByteArray() << ImportFormat::Qif;
+        QTest::newRow("CSV by its extension whatever it holds")
+            << "bank.Csv" << Header << ImportFormat::Csv;
         QTest::newRow("OFX content under another extension")
             << "bank.txt" << QByteArray("OFXHEADER:100\r\nANYTHING AT ALL\r\nVERSION:102\r\n<OFX>")
             << ImportFormat::Ofx;
@@ -179,7 +181,8 @@ private slots:
         QCOMPARE(request.save, false);
         QCOMPARE(request.mustExist, true);
         QCOMPARE(request.filter,
-                 QStringLiteral("All Financial Files|*.ofx;*.qfx;*.qbo;*.ofc;*.qif|All Files|*.*"));
+                 QStringLiteral("All Financial Files|*.ofx;*.qfx;*.qbo;*.ofc;*.qif|Comma Separated "
+                                "Values (*.csv)|*.csv|All Files|*.*"));
         QCOMPARE(request.filterIndex, 1);
         QCOMPARE(request.title, QString());
         QCOMPARE(request.initialFolder, QString());
