@@ -9,6 +9,10 @@ namespace SchemaAdditions {
 // The Trans table gets a key of its own, TransID, its row number under a name: the
 // history of changes follows rows by their key. Every row keeps its number, and every
 // index stays.
+//
+// The CSV mappings kept, one per account and layout (CsvMappingQueries), are a table of
+// their own, CsvMapping, which the undo history does not follow: keeping a mapping is no
+// change a person undoes.
 void AddMissing(Connection& connection);
 
 } // namespace SchemaAdditions

@@ -36,6 +36,19 @@ size_t qHash(const ValueKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.date, key.amount, key.checkNumber, key.text);
 }
 
+// What a rule by values compares besides the date, amount and check number: a column of
+// the held rows and the line's field stored into it.
+struct ComparedText {
+    QLatin1String column;
+    QString StatementLine::*field;
+};
+
+ComparedText comparedText(ApplyRules::Duplicates rule) {
+    if (rule == ApplyRules::Duplicates::ByDescription)
+        return {QLatin1String("Description"), &StatementLine::description};
+    return {QLatin1String("PayeeName"), &StatementLine::memo};
+}
+
 QString dateText(const QDate& date) {
     // The stored form; Qt's formatting by pattern is slow, and the two agree in these years.
     return date.year() >= 1 && date.year() <= 9999
@@ -49,7 +62,7 @@ QString dateText(const QDate& date) {
 class HeldRows {
 public:
     HeldRows(Connection& connection, const QString& accountID, const ApplyRules& rules)
-        : mRules(rules) {
+        : mRules(rules), mCompared(comparedText(rules.duplicates)) {
         if (rules.duplicates == ApplyRules::Duplicates::ByFitid)
             loadByFitid(connection, accountID);
         else
@@ -85,7 +98,7 @@ public:
                                            QString(), line.description});
         const bool compareCheck = !line.checkID.isEmpty();
         const ValueKey key{dateText(line.postDate), line.amount.units(),
-                           compareCheck ? line.checkID : QString(), line.memo};
+                           compareCheck ? line.checkID : QString(), line.*(mCompared.field)};
         return compareCheck ? mWithCheck.contains(key) : mWithoutCheck.contains(key);
     }
 
@@ -128,14 +141,15 @@ private:
     }
 
     // The apply's own rows never match, so a file may hold the same transaction twice. A
-    // date stored as text, a whole amount, text memo and check are kept.
+    // date stored as text, a whole amount, the compared text and a text check are kept.
     void loadByValues(Connection& connection, const QString& accountID) {
         Statement earlier(connection,
                           QStringLiteral("SELECT PostDate, Amount, CASE WHEN typeof(CheckID) = "
-                                         "'text' THEN CheckID END, PayeeName FROM Trans WHERE "
+                                         "'text' THEN CheckID END, %1 FROM Trans WHERE "
                                          "AccountID = ? AND FITID <> ? AND typeof(PostDate) = "
-                                         "'text' AND typeof(PayeeName) = 'text' AND "
-                                         "typeof(Amount) IN ('integer', 'real')"));
+                                         "'text' AND typeof(%1) = 'text' AND "
+                                         "typeof(Amount) IN ('integer', 'real')")
+                              .arg(mCompared.column));
         earlier.bind({accountID, mRules.batchID});
         while (earlier.step()) {
             const Variant amount = earlier.value(1, FieldType::Unknown);
@@ -162,6 +176,7 @@ private:
     }
 
     const ApplyRules& mRules;
+    const ComparedText mCompared;
     // Each FITID the account holds: null when held before this apply, else the first line
     // the apply stored with it.
     QHash<QString, const StatementLine*> mFitids;

@@ -25,6 +25,9 @@ struct ApplyRules {
         // A line is held when a row held before has its date, amount, memo and, when the
         // line has one, check number; the rows stamped with this apply's batch never count.
         ByValues,
+        // A line is held when a row held before has its date, amount, description and, when
+        // the line has one, check number; the rows stamped with this apply's batch never count.
+        ByDescription,
     };
     Duplicates duplicates = Duplicates::ByFitid;
     // When not empty, every row stored carries it as its FITID instead of the line's.

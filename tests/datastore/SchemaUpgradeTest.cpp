@@ -82,6 +82,12 @@ private slots:
             QCOMPARE(column(db, "SELECT MAX(Sequence) FROM Loan"), QStringList{"10"});
             QVERIFY(!column(db, "SELECT name FROM sqlite_master WHERE name = 'TransByAccountMonth'")
                          .isEmpty());
+            // The tables the program adds beside the schema's own come with the first opening.
+            QCOMPARE(column(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                "NOT LIKE 'sqlite%' ORDER BY name"),
+                     QStringList({"Account", "Budget", "CsvMapping", "Investment", "Loan", "Trans",
+                                  "_SchemaVersion"}));
+            QCOMPARE(column(db, "SELECT COUNT(*) FROM CsvMapping"), QStringList{"0"});
         }
         // The file as it was lies beside it, and opens at the old version.
         QCOMPARE(ProgramFolder::fileBytes(backup), old);

@@ -1,3 +1,4 @@
+#include "CsvMappingQueries.h"
 #include "FakeCurrentRow.h"
 #include "Statement.h"
 #include "StoreFixture.h"
@@ -132,6 +133,31 @@ private slots:
         }
         mDb->History().CloseStep(QStringLiteral("Nothing"));
         QVERIFY(!mDb->History().CanUndo());
+    }
+
+    // A CSV mapping kept is no change of its own, and stays kept when the import that kept
+    // it is undone and redone.
+    void keptMappingStaysThroughUndo() {
+        CsvMappingQueries::Keep(*mDb, QStringLiteral("CASH"), QStringLiteral("layout"),
+                                QStringLiteral("first"));
+        mDb->History().CloseStep(QStringLiteral("Nothing"));
+        QVERIFY(!mDb->History().CanUndo());
+        const QStringList before = dump();
+        mDb->Execute(QStringLiteral("INSERT INTO Trans (Sequence, AccountID, Amount) VALUES (30, "
+                                    "'CASH', -5)"));
+        CsvMappingQueries::Keep(*mDb, QStringLiteral("CASH"), QStringLiteral("layout"),
+                                QStringLiteral("second"));
+        settleBalances();
+        mDb->History().CloseStep(QStringLiteral("Import"));
+        const QStringList after = dump();
+        mDb->UndoStep();
+        QCOMPARE(dump(), before);
+        const std::optional<CsvMappingQueries::Kept> kept =
+            CsvMappingQueries::ForLayout(*mDb, QStringLiteral("layout"));
+        QVERIFY(kept);
+        QCOMPARE(kept->mapping, QStringLiteral("second"));
+        mDb->RedoStep();
+        QCOMPARE(dump(), after);
     }
 
     // A change the step did not make, here by another connection, refuses the whole undo.

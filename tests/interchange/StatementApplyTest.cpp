@@ -44,15 +44,18 @@ ApplyRules fitidRules() {
     return ApplyRules{};
 }
 
-ApplyRules valueRules(const QString& batch = QStringLiteral("batch 2")) {
+ApplyRules valueRules(const QString& batch = QStringLiteral("batch 2"),
+                      ApplyRules::Duplicates duplicates = ApplyRules::Duplicates::ByValues) {
     ApplyRules rules;
-    rules.duplicates = ApplyRules::Duplicates::ByValues;
+    rules.duplicates = duplicates;
     rules.batchID = batch;
     rules.stopAtRefusal = false;
     return rules;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ApplyRules::Duplicates)
 
 // The apply step on its own: what it stores and the outcome it reports, without a window.
 class StatementApplyTest : public QObject {
@@ -109,53 +112,94 @@ private slots:
         QCOMPARE(fitids(), QStringList{"stamp|1"});
     }
 
-    // Held rows as either rule compares them: the ids, or the values of rows stored by an
+    // Held rows as each rule compares them: the ids, or the values of rows stored by an
     // earlier batch, the check number only when the line has one; the apply's own rows and
-    // other accounts never count.
+    // other accounts never count. The lines are "Shop" with the memo "memo", the last with
+    // the check number 8.
     void present_data() {
-        QTest::addColumn<bool>("byFitid");
-        QTest::addColumn<QString>("held"); // FITID, AccountID, PayeeName, CheckID
+        using Rule = ApplyRules::Duplicates;
+        QTest::addColumn<Rule>("rule");
+        QTest::addColumn<QString>("held"); // FITID, AccountID, Description, PayeeName, CheckID
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<int>("present");
 
         const QString one = QStringLiteral("batch 2|1");
-        QTest::newRow("held FITID") << true << "'F1', 'A1', '', ''" << QStringList{"F2|2"} << 2;
+        const QStringList all{one, one, one};
+        QTest::newRow("held FITID")
+            << Rule::ByFitid << "'F1', 'A1', 'Shop', '', ''" << QStringList{"F2|2"} << 2;
         QTest::newRow("FITID of another account")
-            << true << "'F1', 'B2', '', ''" << QStringList{"F1|1", "F2|2"} << 1;
-        QTest::newRow("values of an earlier batch")
-            << false << "'batch 1', 'A1', 'memo', ''" << QStringList{one} << 2;
+            << Rule::ByFitid << "'F1', 'B2', 'Shop', '', ''" << QStringList{"F1|1", "F2|2"} << 1;
+        QTest::newRow("values of an earlier batch, other description")
+            << Rule::ByValues << "'batch 1', 'A1', 'Other', 'memo', ''" << QStringList{one} << 2;
         QTest::newRow("same check number")
-            << false << "'batch 1', 'A1', 'memo', '8'" << QStringList() << 3;
+            << Rule::ByValues << "'batch 1', 'A1', 'Shop', 'memo', '8'" << QStringList() << 3;
         QTest::newRow("other check number")
-            << false << "'batch 1', 'A1', 'memo', '7'" << QStringList{one} << 2;
+            << Rule::ByValues << "'batch 1', 'A1', 'Shop', 'memo', '7'" << QStringList{one} << 2;
         QTest::newRow("values of this batch")
-            << false << "'batch 2', 'A1', 'memo', ''" << QStringList{one, one, one} << 0;
+            << Rule::ByValues << "'batch 2', 'A1', 'Shop', 'memo', ''" << all << 0;
         QTest::newRow("other memo")
-            << false << "'batch 1', 'A1', 'other', ''" << QStringList{one, one, one} << 0;
+            << Rule::ByValues << "'batch 1', 'A1', 'Shop', 'other', ''" << all << 0;
+        QTest::newRow("description of an earlier batch, other memo")
+            << Rule::ByDescription << "'batch 1', 'A1', 'Shop', 'other', ''" << QStringList{one}
+            << 2;
+        QTest::newRow("description and the same check number")
+            << Rule::ByDescription << "'batch 1', 'A1', 'Shop', 'memo', '8'" << QStringList() << 3;
+        QTest::newRow("description and another check number")
+            << Rule::ByDescription << "'batch 1', 'A1', 'Shop', 'memo', '7'" << QStringList{one}
+            << 2;
+        QTest::newRow("description of this batch")
+            << Rule::ByDescription << "'batch 2', 'A1', 'Shop', 'memo', ''" << all << 0;
+        QTest::newRow("other description")
+            << Rule::ByDescription << "'batch 1', 'A1', 'Other', 'memo', ''" << all << 0;
     }
 
     void present() {
-        QFETCH(bool, byFitid);
+        QFETCH(ApplyRules::Duplicates, rule);
         QFETCH(QString, held);
         QFETCH(QStringList, stored);
         QFETCH(int, present);
         f->database->Execute(QStringLiteral("INSERT INTO Trans (Sequence, Year, Period, "
-                                            "PostDate, Amount, FITID, AccountID, PayeeName, "
-                                            "CheckID) VALUES (1, 2006, 3, '2006-03-05', 10000, ") +
+                                            "PostDate, Amount, FITID, AccountID, Description, "
+                                            "PayeeName, CheckID) VALUES (1, 2006, 3, "
+                                            "'2006-03-05', 10000, ") +
                              held + u')');
         const QString memo = QStringLiteral("memo");
+        const bool byFitid = rule == ApplyRules::Duplicates::ByFitid;
         const QList<StatementLine> lines =
             byFitid ? QList<StatementLine>{transaction("F1", 1), transaction("F1", 1),
                                            transaction("F2", 2)}
                     : QList<StatementLine>{transaction("", 1, memo), transaction("", 1, memo),
                                            transaction("", 1, memo, "8")};
-        const ApplyOutcome outcome = apply(lines, byFitid ? fitidRules() : valueRules());
+        const ApplyOutcome outcome =
+            apply(lines, byFitid ? fitidRules() : valueRules(QStringLiteral("batch 2"), rule));
         QCOMPARE(outcome.present, qsizetype(present));
         QCOMPARE(outcome.stored, qsizetype(stored.size()));
         QStringList rows = fitids();
         if (held.contains(QStringLiteral("'A1'")))
             rows.removeFirst();
         QCOMPARE(rows, stored);
+    }
+
+    // The same statement again stores nothing, and one that overlaps it only its new lines;
+    // lines alike in one statement are each stored.
+    void reimportAndOverlap_data() {
+        QTest::addColumn<ApplyRules::Duplicates>("rule");
+        QTest::newRow("by values") << ApplyRules::Duplicates::ByValues;
+        QTest::newRow("by description") << ApplyRules::Duplicates::ByDescription;
+    }
+    void reimportAndOverlap() {
+        QFETCH(ApplyRules::Duplicates, rule);
+        const QList<StatementLine> first{transaction("", 1), transaction("", 1),
+                                         transaction("", 2, QString(), "101")};
+        ApplyOutcome outcome = apply(first, valueRules(QStringLiteral("first"), rule));
+        QCOMPARE(outcome.stored, qsizetype(3));
+        outcome = apply(first, valueRules(QStringLiteral("again"), rule));
+        QCOMPARE(outcome.stored, qsizetype(0));
+        QCOMPARE(outcome.present, qsizetype(3));
+        outcome = apply({first.last(), transaction("", 3), transaction("", 1)},
+                        valueRules(QStringLiteral("next"), rule));
+        QCOMPARE(outcome.present, qsizetype(2));
+        QCOMPARE(fitids(), (QStringList{"first|1", "first|1", "first|2", "next|3"}));
     }
 
     // A line that cannot be read, or that the database refuses, is listed with why; it ends
