@@ -13,6 +13,9 @@ QList<BenchCase> Cases(const DataSize& size) {
     const QString ofxSmall = QStringLiteral("ofx-small.ofx");
     const QString ofxLarge = QStringLiteral("ofx-large.ofx");
     const QString into = QStringLiteral(" into an account of %1 transactions").arg(main);
+    // The large OFX import's target; a CSV, read field by field once its mapping is settled,
+    // may take twice as long.
+    const double ofxLargeSeconds = 1.0;
     return {
         {.name = QStringLiteral("import-ofx-small"),
          .title = QStringLiteral("import a %1-line OFX").arg(small) + into,
@@ -20,7 +23,7 @@ QList<BenchCase> Cases(const DataSize& size) {
          .statement = ofxSmall},
         {.name = QStringLiteral("import-ofx-large"),
          .title = QStringLiteral("import a %1-line OFX").arg(large) + into,
-         .targetSeconds = 1.0,
+         .targetSeconds = ofxLargeSeconds,
          .targetMegabytes = 150,
          .statement = ofxLarge},
         {.name = QStringLiteral("reimport-ofx-large"),
@@ -40,6 +43,11 @@ QList<BenchCase> Cases(const DataSize& size) {
          .title = QStringLiteral("import a %1-record QIF").arg(large) + into,
          .targetSeconds = 1.5,
          .statement = QStringLiteral("qif-large.qif")},
+        {.name = QStringLiteral("import-csv-large"),
+         .title = QStringLiteral("import a %1-line CSV").arg(large) + into +
+                  QStringLiteral(" (within 2× the OFX import)"),
+         .targetSeconds = 2 * ofxLargeSeconds,
+         .statement = QStringLiteral("csv-large.csv")},
         {.name = QStringLiteral("export"),
          .title = QStringLiteral("export an account of %1 transactions").arg(main),
          .targetSeconds = 0.5},

@@ -30,6 +30,9 @@ const QStringList Payees = {
     "STARBUCKS STORE 83",   "PAYROLL ACME CORP", "ATM WITHDRAWAL",    "CHECK",
     "PACIFIC GAS ELECTRIC", "COSTCO WHSE #0431", "UNITED AIRLINES",   "NETFLIX.COM",
     "KAISER PERMANENTE",    "TARGET T-1907",     "CHEVRON 0092781",   "TRANSFER FROM SAVINGS"};
+// Where a card purchase was made, as bank exports append it to the description.
+const QStringList Places = {"OAKLAND, CA", "SAN JOSE, CA", "PORTLAND, OR",
+                            "SEATTLE, WA", "RENO, NV",     "BOISE, ID"};
 const QStringList Memos = {"POS PURCHASE",      "DEBIT CARD PURCHASE",
                            "RECURRING PAYMENT", "ONLINE PAYMENT",
                            "DIRECT DEPOSIT",    "ATM CASH",
@@ -320,6 +323,53 @@ void writeQif(const QString& work, const QString& name, const DataSize& size, in
     writeFile(FloorRows(work, name), rows);
 }
 
+// "-1,234.56": the sign, digits grouped by thousands and two decimals.
+QByteArray groupedAmount(qint64 units) {
+    const qint64 cents = (units < 0 ? -units : units) / 100;
+    QByteArray whole = QByteArray::number(cents / 100);
+    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+        whole.insert(at, ',');
+    return (units < 0 ? "-" : "") + whole + '.' +
+           QByteArray::number(cents % 100).rightJustified(2, '0');
+}
+
+// A field quoted where it holds the separator.
+QByteArray csvField(const QByteArray& value) {
+    return value.contains(',') ? '"' + value + '"' : value;
+}
+
+// A checking account's export as banks offer it for download: a header, month/day/year
+// dates, signed amounts grouped by thousands, the check number where there is one and the
+// bank's category; CR LF endings.
+void writeCsv(const QString& work, const QString& name, const DataSize& size, int lines, int months,
+              std::uint64_t seed) {
+    Random random(seed);
+    const int start = Today().year() * 12 + Today().month() - months;
+    const int categories = size.groups * size.categoriesPerGroup;
+    QByteArray text = "Date,Description,Amount,Check Number,Category\r\n";
+    QByteArray rows;
+    for (int k = 0; k < lines; ++k) {
+        const int m = start + int(qint64(k) * months / lines);
+        const QDate date(m / 12, m % 12 + 1, 1 + random.below(28));
+        const qint64 units = spending(random);
+        const bool check = units < 0 && random.oneIn(20);
+        const QByteArray checkID = check ? QByteArray::number(4000 + k % 6000) : QByteArray();
+        // A reference number of the bank's keeps the lines apart, as in real exports.
+        QByteArray description = check ? "CHECK " + checkID
+                                       : Payees.at(random.below(int(Payees.size()))).toLatin1() +
+                                             ' ' + QByteArray::number(100000 + k);
+        if (!check && random.oneIn(3))
+            description += ' ' + Places.at(random.below(int(Places.size()))).toLatin1();
+        const QByteArray category = categoryName(random.below(categories), size).toLatin1();
+        text += date.toString(QStringLiteral("MM/dd/yyyy")).toLatin1() + ',' +
+                csvField(description) + ',' + csvField(groupedAmount(units)) + ',' + checkID + ',' +
+                category + "\r\n";
+        rows += floorRow(date, "CSV", checkID, units, description, QByteArray(), category);
+    }
+    writeFile(Statement(work, name), text);
+    writeFile(FloorRows(work, name), rows);
+}
+
 } // namespace
 
 QString LargeFolder(const QString& work) {
@@ -348,6 +398,7 @@ void Generate(const QString& work, const DataSize& size) {
     writeOfx(work, QStringLiteral("ofx-large.ofx"), size.largeStatement, 36, 4);
     writeQif(work, QStringLiteral("qif-small.qif"), size, size.smallStatement, 12, 5);
     writeQif(work, QStringLiteral("qif-large.qif"), size, size.largeStatement, 36, 6);
+    writeCsv(work, QStringLiteral("csv-large.csv"), size, size.largeStatement, 36, 7);
 }
 
 } // namespace DataGenerator

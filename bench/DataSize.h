@@ -11,7 +11,7 @@ struct DataSize {
     int categoriesPerGroup;
     int holdings;
     int loans;
-    int smallStatement; // OFX lines and QIF records of the smaller statements
+    int smallStatement; // lines of OFX and CSV, records of QIF, of the smaller statements
     int largeStatement;
 
     static DataSize full() { return {1000, 1000000, 100000, 30, 20, 10, 5000, 500, 10000, 100000}; }

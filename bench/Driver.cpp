@@ -184,10 +184,10 @@ int RunAll(const QString& work, bool tiny, int runs) {
         failed = failed || !measured.ok;
         std::vector<std::pair<QString, Measured>> rows{{info.title, measured}};
         if (!info.statement.isEmpty()) {
-            const bool qif = info.statement.endsWith(QStringLiteral(".qif"));
+            // The floor's key is the one the import compares: the extension names it.
+            const QString format = info.statement.section(u'.', -1);
             QStringList floorArguments{floor, DataGenerator::ImportDatabase(work),
-                                       DataGenerator::FloorRows(work, info.statement),
-                                       qif ? QStringLiteral("qif") : QStringLiteral("ofx"),
+                                       DataGenerator::FloorRows(work, info.statement), format,
                                        QString::number(runs)};
             if (info.again)
                 floorArguments << QStringLiteral("again");
@@ -197,7 +197,7 @@ int RunAll(const QString& work, bool tiny, int runs) {
                                                         "inserted again (all ignored)")
                                        : QStringLiteral("anchor: storage floor, the same rows"),
                             floorRun});
-            if (!qif && !ofxdump.isEmpty()) {
+            if (format == u"ofx" && !ofxdump.isEmpty()) {
                 if (!ofxdumpRuns.contains(info.statement))
                     ofxdumpRuns.insert(
                         info.statement,

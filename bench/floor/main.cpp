@@ -3,7 +3,7 @@
 // import compares. It prints "warmup SECONDS", "run SECONDS" for each run and
 // "peak KILOBYTES" (VmHWM), as the cases do.
 //
-// usage: otw-bench-floor DATABASE ROWS ofx|qif RUNS [again]
+// usage: otw-bench-floor DATABASE ROWS ofx|qif|csv RUNS [again]
 // Each run works on a fresh copy of DATABASE; with "again" the rows are inserted once
 // before the timed insert, which then ignores them all.
 #include <sqlite3.h>
@@ -74,18 +74,20 @@ long long insertAll(sqlite3* db, const std::vector<Row>& rows) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: otw-bench-floor DATABASE ROWS ofx|qif RUNS [again]\n");
+        std::fprintf(stderr, "usage: otw-bench-floor DATABASE ROWS ofx|qif|csv RUNS [again]\n");
         return 2;
     }
     const std::string source = argv[1];
     const std::string key = argv[3];
     const int runs = std::atoi(argv[4]);
     const bool again = argc > 5 && std::string(argv[5]) == "again";
+    // The keys by values with the FITID, which keeps the account's earlier rows apart.
     const std::string index =
-        // The QIF key with the FITID, which keeps the account's earlier rows apart.
-        key == "qif" ? "CREATE UNIQUE INDEX FloorKey ON Trans (AccountID, PostDate, Amount, "
-                       "CheckID, PayeeName, FITID)"
-                     : "CREATE UNIQUE INDEX FloorKey ON Trans (AccountID, FITID)";
+        key == "qif"   ? "CREATE UNIQUE INDEX FloorKey ON Trans (AccountID, PostDate, Amount, "
+                         "CheckID, PayeeName, FITID)"
+        : key == "csv" ? "CREATE UNIQUE INDEX FloorKey ON Trans (AccountID, PostDate, Amount, "
+                         "CheckID, Description, FITID)"
+                       : "CREATE UNIQUE INDEX FloorKey ON Trans (AccountID, FITID)";
 
     std::vector<Row> rows;
     std::ifstream file(argv[2]);

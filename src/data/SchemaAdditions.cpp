@@ -27,7 +27,7 @@ void AddMissing(Connection& connection) {
         columns << key;
         TableRebuild::Rebuild(connection, QStringLiteral("Trans"), columns);
     }
-    // Used orders the mappings by when they were kept, the highest last.
+    // Used counts up with each mapping kept: the highest is the latest.
     connection.execute(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS CsvMapping (AccountID TEXT NOT NULL, Layout TEXT NOT NULL, "
         "Mapping TEXT NOT NULL, Used INTEGER NOT NULL, PRIMARY KEY (AccountID, Layout))"));
