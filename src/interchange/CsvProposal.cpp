@@ -331,20 +331,26 @@ int longestText(const ColumnChooser& chooser) {
     return longest;
 }
 
-// Whether the first record names the columns: by the names banks use, or by being no date
-// or amount where the records after it are.
+// Whether the first record names the columns: by the names banks use (which, unlike a
+// value such as "debit", do not come again below but in a repeated header), or by being no date or
+// amount where the records after it are.
 bool looksLikeHeader(const QList<CsvTable::Record>& records) {
     if (records.isEmpty())
         return false;
     const QStringList& first = records.first().fields;
-    if (std::any_of(first.begin(), first.end(),
-                    [](const QString& field) { return names().known(normalizedName(field)); }))
-        return true;
-    if (records.size() < 2)
-        return false;
     CsvTable rest;
     rest.records = records.mid(1);
     const ColumnChooser chooser(rest, false);
+    for (int column = 0; column < first.size(); ++column) {
+        const QString field = first.at(column).trimmed();
+        const bool repeated =
+            std::any_of(rest.records.begin(), rest.records.end(), [&](const CsvTable::Record& r) {
+                return r.fields != first && column < r.fields.size() &&
+                       r.fields.at(column).trimmed() == field;
+            });
+        if (!repeated && names().known(normalizedName(field)))
+            return true;
+    }
     for (int column = 0; column < chooser.columns() && column < first.size(); ++column) {
         const QStringList& values = chooser.values(column);
         const bool typed = allDates(values) || allAmounts(values);
