@@ -19,6 +19,9 @@ using DateOrder = CsvMapping::DateOrder;
 
 // The records whose separators and header the proposal weighs.
 constexpr qsizetype SampleRecords = 50;
+// The records whose values the columns and formats are proposed by: enough for the days
+// above 12 to show, few enough for a large file to open at once.
+constexpr qsizetype ValueRecords = 2000;
 constexpr std::array<QChar, 4> Separators{u',', u';', u'\t', u'|'};
 // Without quotes before single quotes: an apostrophe opens many a name ("'s-Gravenhage").
 constexpr std::array<QChar, 3> Quotes{u'"', QChar(), u'\''};
@@ -404,7 +407,7 @@ CsvMapping Propose(const QByteArray& bytes, const QLocale& locale) {
     withoutHeader.hasHeader = false;
     mapping.hasHeader =
         looksLikeHeader(CsvTable::Read(sample, withoutHeader, SampleRecords).records);
-    ProposeColumns(CsvTable::Read(bytes, mapping), mapping, locale);
+    ProposeColumns(CsvTable::Read(bytes, mapping, ValueRecords), mapping, locale);
     return mapping;
 }
 
