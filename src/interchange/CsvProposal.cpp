@@ -3,7 +3,6 @@
 #include "CsvFields.h"
 #include "DateFields.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
