@@ -70,8 +70,9 @@ private slots:
         QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Budget WHERE Category = 'Food' "
                                          "AND CategoryGroup = '(none)'")),
                  2);
-        QCOMPARE(f->count(QStringLiteral("SELECT Balance FROM Account WHERE AccountID = 'CHK'")),
-                 Currency::parse(QStringLiteral("2442.90")).value().units());
+        QCOMPARE(f->count(QStringLiteral("SELECT round(CurrentBalance * 100) FROM Account WHERE "
+                                         "AccountID = 'CHK'")),
+                 244290);
         QCOMPARE(f->host.summaries,
                  QStringList{"Imported 3 transactions into Checking; 5 Jan - 2 Feb 2026; dates "
                              "read as month/day/year"});
@@ -88,9 +89,10 @@ private slots:
                  QStringLiteral("Nothing new: all 3 transactions were already present."));
         import(QStringLiteral("overlap.csv"),
                Checking + "02/02/2026,Grocer,-12.00,Food\n02/03/2026,Fuel,-30.00,Car\n");
-        QCOMPARE(f->transactionCount(QStringLiteral("CHK")), 5);
+        // The repeated line was held before this import, so it is present too.
+        QCOMPARE(f->transactionCount(QStringLiteral("CHK")), 4);
         QVERIFY(f->host.summaries.last().startsWith(
-            QStringLiteral("Imported 2 transactions into Checking, 3 already present")));
+            QStringLiteral("Imported 1 transaction into Checking, 4 already present")));
     }
 
     void proposesTheKeptMappingAgain() {
