@@ -45,4 +45,17 @@ std::optional<QDate> ToDate(const QStringList& fields, const QString& order) {
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
+std::optional<QDate> StatementDate(const QStringList& fields, const QString& order) {
+    return ToDate(fields, fields.first().size() == 4 ? QStringLiteral("YMD") : order);
+}
+
+QString OrderText(const QString& order) {
+    QStringList words;
+    for (QChar field : order)
+        words << (field == u'D'   ? QStringLiteral("day")
+                  : field == u'M' ? QStringLiteral("month")
+                                  : QStringLiteral("year"));
+    return words.join(u'/');
+}
+
 } // namespace DateFields

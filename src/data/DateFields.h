@@ -21,4 +21,11 @@ QString Order(const QLocale& locale);
 // the year has three digits.
 std::optional<QDate> ToDate(const QStringList& fields, const QString& order);
 
+// A statement's date of three fields: year/month/day when the first has four digits, as it
+// can only be a year, else in the order.
+std::optional<QDate> StatementDate(const QStringList& fields, const QString& order);
+
+// An order such as "DMY" as a person reads it: "day/month/year".
+QString OrderText(const QString& order);
+
 } // namespace DateFields

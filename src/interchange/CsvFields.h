@@ -18,6 +18,13 @@ namespace CsvFields {
 // out. None when the text is no date in that order.
 std::optional<QDate> ReadDate(QStringView text, CsvMapping::DateOrder order);
 
+// Whether ReadDate reads the text by the order: false for a date that starts with a
+// four-digit year or names its month, whose order the text itself says.
+bool DependsOnOrder(QStringView text);
+
+// The order as DateFields writes it, such as "DMY".
+QString OrderName(CsvMapping::DateOrder order);
+
 // The order that the texts settle: a first or second part above 12, or a four-digit lead.
 // None when they leave it open (or when no order reads them all).
 std::optional<CsvMapping::DateOrder> SettledDateOrder(const QStringList& texts);

@@ -16,7 +16,8 @@ struct CsvTable {
         qsizetype line = 0; // the file line it starts on, from 1
     };
 
-    QStringList header; // the header's fields; empty without a header
+    QStringList header;   // the header's fields; empty without a header
+    QString headerSource; // the header as the file writes it, without its line end
     // The data records in file order. Empty lines, and lines that repeat the header, are
     // left out.
     QList<Record> records;

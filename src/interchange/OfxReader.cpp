@@ -10,8 +10,6 @@ namespace modImport {
 
 namespace {
 
-constexpr qsizetype MemoLength = 50;
-
 qsizetype fromPosition(qint32 position) {
     return position < 1 ? 0 : qsizetype(position) - 1;
 }
@@ -228,7 +226,7 @@ StatementLine readLine(QStringView content, int number, const QLocale& locale) {
     line.description = value[Name];
     if (line.description.isEmpty())
         line.description = QStringLiteral("(blank)");
-    line.memo = Characters::Left(value[Memo], MemoLength);
+    line.memo = Characters::Left(value[Memo], StatementText::TextLength);
     return line;
 }
 

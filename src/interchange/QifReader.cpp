@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int TextLength = 50;
-
 // A header line means the same with blanks after it.
 QString headerOf(QStringView line) {
     qsizetype end = line.size();
@@ -73,16 +71,6 @@ QString orderOfDate(QByteArrayView text, bool& needed) {
     if (dayFirst == monthFirst)
         return QString();
     return dayFirst ? QStringLiteral("DMY") : QStringLiteral("MDY");
-}
-
-// "DMY" as a person reads it: "day/month/year".
-QString orderText(const QString& order) {
-    QStringList words;
-    for (QChar field : order)
-        words << (field == u'D'   ? QStringLiteral("day")
-                  : field == u'M' ? QStringLiteral("month")
-                                  : QStringLiteral("year"));
-    return words.join(u'/');
 }
 
 } // namespace
@@ -168,7 +156,7 @@ void QifReader::decideDateOrder(const QLocale& locale) {
                  : !settled.isEmpty() ? settled
                                       : DateFields::Order(locale);
     if (needed)
-        mDateOrderText = orderText(mDateOrder);
+        mDateOrderText = DateFields::OrderText(mDateOrder);
 }
 
 std::optional<QString> QifReader::readLine() {
@@ -261,10 +249,10 @@ bool QifReader::readTransactionLine(QChar code, const QString& rest) {
         return true;
     }
     case u'M':
-        mFields.memo = Characters::TruncateString(rest, TextLength);
+        mFields.memo = Characters::TruncateString(rest, StatementText::TextLength);
         return true;
     case u'P':
-        mFields.payee = Characters::TruncateString(rest, TextLength);
+        mFields.payee = Characters::TruncateString(rest, StatementText::TextLength);
         return true;
     case u'L':
         mFields.category = rest;
@@ -279,8 +267,8 @@ bool QifReader::readListLine(QChar code, const QString& rest) {
         if (!rest.contains(u':'))
             return true;
         const QStringList parts = rest.split(u':');
-        mFields.categoryGroup = Characters::TruncateString(parts.at(0), TextLength);
-        mFields.category = Characters::TruncateString(parts.at(1), TextLength);
+        mFields.categoryGroup = Characters::TruncateString(parts.at(0), StatementText::TextLength);
+        mFields.category = Characters::TruncateString(parts.at(1), StatementText::TextLength);
         return true;
     }
     if (code == u'B') {
@@ -301,9 +289,7 @@ std::optional<QDate> QifReader::readDate(const QString& text) const {
     const QStringList parts = dateParts(text);
     if (parts.isEmpty())
         return std::nullopt;
-    // A four-digit first part can only be a year: year/month/day whatever the file's order.
-    const QString order = parts.first().size() == 4 ? QStringLiteral("YMD") : mDateOrder;
-    return DateFields::ToDate(parts, order);
+    return DateFields::StatementDate(parts, mDateOrder);
 }
 
 std::optional<Currency> QifReader::readNumber(const QString& text, bool& unconvertible) const {
