@@ -104,7 +104,7 @@ public:
             return;
         }
         columns.clear();
-        for (const QJsonValue& column : json.toArray()) {
+        for (const QJsonValue column : json.toArray()) {
             if (!isColumn(column) || column.toInt() < 0) {
                 mOk = false;
                 return;

@@ -3,7 +3,6 @@
 #include "CsvFields.h"
 #include "DateFields.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -19,6 +18,9 @@ using DateOrder = CsvMapping::DateOrder;
 
 // The records whose separators and header the proposal weighs.
 constexpr qsizetype SampleRecords = 50;
+// The records whose values the columns and formats are proposed by: enough for the days
+// above 12 to show, few enough for a large file to open at once.
+constexpr qsizetype ValueRecords = 2000;
 constexpr std::array<QChar, 4> Separators{u',', u';', u'\t', u'|'};
 // Without quotes before single quotes: an apostrophe opens many a name ("'s-Gravenhage").
 constexpr std::array<QChar, 3> Quotes{u'"', QChar(), u'\''};
@@ -331,20 +333,26 @@ int longestText(const ColumnChooser& chooser) {
     return longest;
 }
 
-// Whether the first record names the columns: by the names banks use, or by being no date
-// or amount where the records after it are.
+// Whether the first record names the columns: by the names banks use (which, unlike a
+// value such as "debit", do not come again below but in a repeated header), or by being no date or
+// amount where the records after it are.
 bool looksLikeHeader(const QList<CsvTable::Record>& records) {
     if (records.isEmpty())
         return false;
     const QStringList& first = records.first().fields;
-    if (std::any_of(first.begin(), first.end(),
-                    [](const QString& field) { return names().known(normalizedName(field)); }))
-        return true;
-    if (records.size() < 2)
-        return false;
     CsvTable rest;
     rest.records = records.mid(1);
     const ColumnChooser chooser(rest, false);
+    for (int column = 0; column < first.size(); ++column) {
+        const QString field = first.at(column).trimmed();
+        const bool repeated =
+            std::any_of(rest.records.begin(), rest.records.end(), [&](const CsvTable::Record& r) {
+                return r.fields != first && column < r.fields.size() &&
+                       r.fields.at(column).trimmed() == field;
+            });
+        if (!repeated && names().known(normalizedName(field)))
+            return true;
+    }
     for (int column = 0; column < chooser.columns() && column < first.size(); ++column) {
         const QStringList& values = chooser.values(column);
         const bool typed = allDates(values) || allAmounts(values);
@@ -398,7 +406,7 @@ CsvMapping Propose(const QByteArray& bytes, const QLocale& locale) {
     withoutHeader.hasHeader = false;
     mapping.hasHeader =
         looksLikeHeader(CsvTable::Read(sample, withoutHeader, SampleRecords).records);
-    ProposeColumns(CsvTable::Read(bytes, mapping), mapping, locale);
+    ProposeColumns(CsvTable::Read(bytes, mapping, ValueRecords), mapping, locale);
     return mapping;
 }
 

@@ -11,8 +11,8 @@
 // Reading statement files: their bytes, their text, their character entities and amounts.
 namespace StatementText {
 
-// The most characters of a statement's payee or memo that an import keeps: what
-// Trans.Description and Trans.PayeeName hold.
+// The most characters of a statement's payee or memo, and of a category list's names, that
+// an import keeps: what Trans.Description and Trans.PayeeName hold.
 constexpr qsizetype TextLength = 50;
 
 // The whole file; throws AppError naming the file and the reason when it cannot be read.
