@@ -6,6 +6,7 @@
 #include "clsIni.h"
 #include "clsStockQuote.h"
 #include "frmController.h"
+#include "frmImportCsv.h"
 #include "frmLastImport.h"
 #include "frmOptions.h"
 #include "frmSelectAccount.h"
@@ -220,6 +221,9 @@ bool frmController::SelectAccount(QString& accountID) {
     return ok;
 }
 
-bool frmController::MapCsv(const QByteArray&, CsvMapping&, QString&) {
-    return false; // until the Import CSV dialog is built
+bool frmController::MapCsv(const QByteArray& bytes, CsvMapping& mapping, QString& accountID) {
+    bool ok = false;
+    frmImportCsv dialog(*mGlobals.Database, mUi, *this, this);
+    dialog.ShowDialog(bytes, mapping, accountID, ok);
+    return ok;
 }

@@ -67,12 +67,13 @@ QJsonObject dialogOf(QWidget* box) {
         {QStringLiteral("name"), box->objectName()}};
     if (const auto* message = qobject_cast<QMessageBox*>(box))
         dialog[QStringLiteral("text")] = message->text();
-    // What its named labels say and its named lists hold, a row's columns joined by "|".
+    // What its named labels say and its named lists hold, a row's columns joined by "|";
+    // inside its groups and parts too.
     QJsonObject texts;
-    for (const QLabel* label : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    for (const QLabel* label : box->findChildren<QLabel*>())
         if (!label->objectName().isEmpty() && label->isVisible())
             texts[label->objectName()] = label->text();
-    for (const QTreeWidget* list : box->findChildren<QTreeWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (const QTreeWidget* list : box->findChildren<QTreeWidget*>()) {
         if (list->objectName().isEmpty() || !list->isVisible())
             continue;
         QJsonArray rows;
@@ -85,9 +86,9 @@ QJsonObject dialogOf(QWidget* box) {
         texts[list->objectName()] = rows;
     }
     dialog[QStringLiteral("texts")] = texts;
-    // Where its own named controls are, for a case that clicks them.
+    // Where its named controls are, for a case that clicks them.
     QJsonObject at;
-    for (QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control : box->findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() || !control->isVisible())
             continue;
         // An option button takes a click on its mark, not on the blank beyond its text.

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class AccountChoice;
 class ImportHost;
 class QComboBox;
 class QLabel;
@@ -28,6 +29,8 @@ public:
     void ShowDialog(QString& accountID, bool& OK);
 
     QLabel* Label1;
+    AccountChoice* Choice;
+    // Choice's controls.
     QRadioButton* optAccount0; // "Create a new account"
     QLabel* Label2;
     QComboBox* cmbAccountType;
@@ -40,16 +43,8 @@ public:
     QPushButton* btnCancel;
 
 private:
-    void Load();
-    void optAccount_Click();
     void btnOK_Click();
-    bool createAccount();
-    void mapAccount();
-    QString GetNewAccountID();
 
-    clsDatabase& mDatabase;
-    UiServices& mUi;
-    ImportHost& mHost;
     QString mAccountID;
     bool mHasAccountID = false;
     bool mOK = false;
