@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -91,8 +92,10 @@ QJsonObject dialogOf(QWidget* box) {
     for (QWidget* control : box->findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() || !control->isVisible())
             continue;
-        // An option button takes a click on its mark, not on the blank beyond its text.
-        const bool option = qobject_cast<QRadioButton*>(control) != nullptr;
+        // An option button or a check box takes a click on its mark, not on the blank
+        // beyond its text.
+        const bool option = qobject_cast<QRadioButton*>(control) != nullptr ||
+                            qobject_cast<QCheckBox*>(control) != nullptr;
         at[control->objectName()] =
             option ? centre(control, QRect(0, 0, control->height(), control->height()))
                    : centre(control);
