@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +125,19 @@ private slots:
                 QVERIFY(d.Account->optAccount0->isChecked());
                 QVERIFY(!d.Account->optAccount1->isEnabled());
                 QVERIFY(d.btnOK->isDefault());
+                // Every label reaches its control by a letter of its own.
+                QStringList letters;
+                for (const QLabel* label : d.findChildren<QLabel*>()) {
+                    const qsizetype mark = label->text().indexOf(u'&');
+                    if (label->objectName().startsWith(u"lbl"))
+                        QVERIFY2(mark >= 0 && label->buddy(), qPrintable(label->objectName()));
+                    if (mark >= 0)
+                        letters << label->text().mid(mark + 1, 1).toLower();
+                }
+                for (const QAbstractButton* button : d.findChildren<QAbstractButton*>())
+                    if (const qsizetype mark = button->text().indexOf(u'&'); mark >= 0)
+                        letters << button->text().mid(mark + 1, 1).toLower();
+                QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
                 QVERIFY(d.minimumSizeHint().width() <= 1024 && d.minimumSizeHint().height() <= 740);
                 QVERIFY(d.width() <= 1024 && d.height() <= 740);
                 d.reject();
