@@ -223,6 +223,23 @@ bool DependsOnOrder(QStringView text) {
     return !date || (date->namedMonth == 0 && date->parts.at(0).size() != 4);
 }
 
+namespace {
+
+// Whether the numbers of a date could be a month and a day in the order. A day the month
+// lacks ("31.02.2026") still shows where the day stands.
+bool fitsOrder(QStringView text, DateOrder order) {
+    const std::optional<DateParts> date = datePartsOf(text);
+    if (!date || date->namedMonth != 0)
+        return false;
+    const int monthAt = order == DateOrder::MDY ? 0 : 1;
+    const int dayAt = order == DateOrder::MDY ? 1 : order == DateOrder::DMY ? 0 : 2;
+    const int month = date->parts.at(monthAt).toInt();
+    const int day = date->parts.at(dayAt).toInt();
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+} // namespace
+
 std::optional<DateOrder> SettledDateOrder(const QStringList& texts) {
     bool dependent = false;
     bool yearFirst = false;
@@ -239,9 +256,9 @@ std::optional<DateOrder> SettledDateOrder(const QStringList& texts) {
             continue;
         }
         dependent = true;
-        monthFirst = monthFirst && ReadDate(text, DateOrder::MDY);
-        dayFirst = dayFirst && ReadDate(text, DateOrder::DMY);
-        yearMonthDay = yearMonthDay && ReadDate(text, DateOrder::YMD);
+        monthFirst = monthFirst && fitsOrder(text, DateOrder::MDY);
+        dayFirst = dayFirst && fitsOrder(text, DateOrder::DMY);
+        yearMonthDay = yearMonthDay && fitsOrder(text, DateOrder::YMD);
     }
     if (!dependent)
         return yearFirst ? std::optional(DateOrder::YMD) : std::nullopt;

@@ -124,6 +124,8 @@ private slots:
         QTest::newRow("two-digit year that no other order reads")
             << QStringList{"99/12/31"} << "YMD";
         QTest::newRow("open") << QStringList{"05/03/2021", "06/04/2021"} << "";
+        QTest::newRow("a day the month lacks still settles it")
+            << QStringList{"03.12.2026", "31.02.2026"} << "DMY";
         QTest::newRow("blank values say nothing") << QStringList{"", "2/24/15"} << "MDY";
         QTest::newRow("month names leave it open") << QStringList{"23-Jan-15", "1-Feb-15"} << "";
         QTest::newRow("no order reads them all") << QStringList{"13/01/2020", "01/13/2020"} << "";
