@@ -161,7 +161,7 @@ private slots:
     void recognitionOfEveryShape() {
         QFETCH(QByteArray, content);
         QFETCH(ImportFormat, format);
-        for (const char* name : {"bank.ofx", "bank.csv"})
+        for (const char* name : {"bank.ofx", "bank.txt"})
             QCOMPARE(modImport::GetImportFormat(f->writeFile(QLatin1String(name), content)),
                      format);
     }

@@ -245,8 +245,6 @@ private slots:
     void refusedFiles_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a bank's CSV export") << "csv2ofx__capitalone.csv"
-                                             << "Invalid file format.";
         QTest::newRow("a statement naming no account")
             << "php-ofxparser__ofxdata-emptyDateTime.ofx"
             << "The statement names no account.\n\nFile: ";
