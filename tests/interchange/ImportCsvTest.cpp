@@ -40,7 +40,7 @@ class ImportCsvTest : public QObject {
     }
 
     QString import(const QString& name, const QByteArray& bytes) {
-        const QString path = f->writeFile(name, bytes);
+        QString path = f->writeFile(name, bytes);
         f->importFile(path);
         return path;
     }
