@@ -164,6 +164,20 @@ public:
         rs.Close();
         return n;
     }
+    // The accounts as "AccountID|Description|Type", in the order they were made.
+    QStringList accounts() {
+        QStringList rows;
+        Recordset rs;
+        database->Fill(
+            rs,
+            QStringLiteral("SELECT AccountID, Description, Type FROM Account ORDER BY Sequence"),
+            true);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows << rs.Value(0).toText() + u'|' + rs.Value(1).toText() + u'|' +
+                        rs.Value(2).toText();
+        rs.Close();
+        return rows;
+    }
     qint64 transactionCount(const QString& account) {
         return count(QStringLiteral("SELECT COUNT(*) FROM Trans WHERE AccountID = ?"), {account});
     }

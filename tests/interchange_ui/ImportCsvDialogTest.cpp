@@ -72,20 +72,6 @@ class ImportCsvDialogTest : public QObject {
         return shown;
     }
 
-    QStringList accounts() {
-        QStringList rows;
-        Recordset rs;
-        f->database->Fill(
-            rs,
-            QStringLiteral("SELECT AccountID, Description, Type FROM Account ORDER BY Sequence"),
-            true);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            rows << rs.Value(0).toText() + u'|' + rs.Value(1).toText() + u'|' +
-                        rs.Value(2).toText();
-        rs.Close();
-        return rows;
-    }
-
 private slots:
     void init() { f = std::make_unique<ImportFixture>(); }
     void cleanup() { f.reset(); }
@@ -251,7 +237,7 @@ private slots:
         QCOMPARE(f->ui.messages.size(), 1);
         QCOMPARE(f->ui.messages.first().text, message);
         QVERIFY(!shown.ok);
-        QCOMPARE(accounts(), QStringList());
+        QCOMPARE(f->accounts(), QStringList());
     }
 
     void okCreatesTheAccountAndHandsBackThePersonsMapping() {
@@ -271,7 +257,8 @@ private slots:
         });
         QVERIFY(shown.ok);
         QCOMPARE(shown.accountID, QStringLiteral("New Account"));
-        QCOMPARE(accounts(), (QStringList{"CHK|Checking|Bank", "New Account|Schwab|Credit Card"}));
+        QCOMPARE(f->accounts(),
+                 (QStringList{"CHK|Checking|Bank", "New Account|Schwab|Credit Card"}));
         QCOMPARE(f->host.treeRebuilds,
                  QList<ImportHost::TreeSelection>{ImportHost::TreeSelection::SameTag});
         expected.categoryColumn = 2;
@@ -282,7 +269,7 @@ private slots:
     void proposedAccountIsMappedTo() {
         f->addAccount(QStringLiteral("CHK"), QStringLiteral("Checking"));
         f->addAccount(QStringLiteral("SAV"), QStringLiteral("Savings"));
-        const QStringList before = accounts();
+        const QStringList before = f->accounts();
         const QByteArray bytes = csvFile("csv2ofx__pcmastercard.csv");
         const CsvMapping proposed = CsvProposal::Propose(bytes);
         const Shown shown = show(bytes, proposed, QStringLiteral("SAV"), [](frmImportCsv& d) {
@@ -294,7 +281,7 @@ private slots:
         QVERIFY(shown.ok);
         QCOMPARE(shown.accountID, QStringLiteral("SAV"));
         QCOMPARE(shown.mapping, proposed);
-        QCOMPARE(accounts(), before);
+        QCOMPARE(f->accounts(), before);
         QCOMPARE(f->host.treeRebuilds, QList<ImportHost::TreeSelection>());
     }
 
@@ -310,7 +297,7 @@ private slots:
         QVERIFY(!shown.ok);
         QCOMPARE(shown.mapping, proposed);
         QCOMPARE(shown.accountID, QString());
-        QCOMPARE(accounts(), QStringList());
+        QCOMPARE(f->accounts(), QStringList());
         QCOMPARE(f->host.treeRebuilds, QList<ImportHost::TreeSelection>());
     }
 };

@@ -97,20 +97,6 @@ class SelectAccountTest : public QObject {
         return shown;
     }
 
-    QStringList accounts() {
-        QStringList rows;
-        Recordset rs;
-        f->database->Fill(rs,
-                          QStringLiteral("SELECT AccountID, Description, Type FROM Account ORDER "
-                                         "BY Sequence"),
-                          true);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            rows << rs.Value(0).toText() + u'|' + rs.Value(1).toText() + u'|' +
-                        rs.Value(2).toText();
-        rs.Close();
-        return rows;
-    }
-
 private slots:
     void init() { f = std::make_unique<ImportFixture>(); }
     void cleanup() { f.reset(); }
@@ -184,7 +170,7 @@ private slots:
         });
         QVERIFY(shown.ok);
         QCOMPARE(shown.accountID, QStringLiteral("New Account (3)"));
-        QCOMPARE(accounts().last(), QStringLiteral("New Account (3)| Wallet |Cash"));
+        QCOMPARE(f->accounts().last(), QStringLiteral("New Account (3)| Wallet |Cash"));
         QCOMPARE(f->host.treeRebuilds,
                  QList<ImportHost::TreeSelection>{ImportHost::TreeSelection::SameTag});
     }
@@ -195,18 +181,18 @@ private slots:
         });
         QVERIFY(shown.ok);
         QCOMPARE(shown.accountID, QStringLiteral("12345"));
-        QCOMPARE(accounts(), QStringList{QStringLiteral("12345|Visa|Credit Card")});
+        QCOMPARE(f->accounts(), QStringList{QStringLiteral("12345|Visa|Credit Card")});
         QCOMPARE(f->host.treeRebuilds.size(), 1);
     }
 
     void mapWithoutIdentifierHandsBackTheAccount() {
         f->addAccount(QStringLiteral("CHK"), QStringLiteral("Checking"));
         f->addAccount(QStringLiteral("SAV"), QStringLiteral("Savings"));
-        const QStringList before = accounts();
+        const QStringList before = f->accounts();
         const Shown shown = show(QString(), [](frmSelectAccount& dialog) { mapTo(dialog, 1); });
         QVERIFY(shown.ok);
         QCOMPARE(shown.accountID, QStringLiteral("SAV"));
-        QCOMPARE(accounts(), before);
+        QCOMPARE(f->accounts(), before);
         QCOMPARE(f->host.treeRebuilds, QList<ImportHost::TreeSelection>());
     }
 
@@ -219,7 +205,7 @@ private slots:
             show(QStringLiteral("12345"), [](frmSelectAccount& dialog) { mapTo(dialog, 0); });
         QVERIFY(shown.ok);
         QCOMPARE(shown.accountID, QStringLiteral("12345"));
-        QCOMPARE(accounts(), (QStringList{"12345|Checking|Bank", "SAV|Savings|Bank"}));
+        QCOMPARE(f->accounts(), (QStringList{"12345|Checking|Bank", "SAV|Savings|Bank"}));
         // The account's transactions follow its new identifier.
         QCOMPARE(f->transactionCount(QStringLiteral("12345")), 1);
         QCOMPARE(f->host.treeRebuilds,
@@ -233,7 +219,7 @@ private slots:
         const Shown mapped =
             show(QStringLiteral("12345"), [](frmSelectAccount& dialog) { mapTo(dialog, 1); });
         QVERIFY(mapped.ok);
-        QCOMPARE(accounts(), (QStringList{"A1|Joint|Bank", "12345|Joint|Bank"}));
+        QCOMPARE(f->accounts(), (QStringList{"A1|Joint|Bank", "12345|Joint|Bank"}));
         const Shown first = show(QString(), [](frmSelectAccount& dialog) { mapTo(dialog, 0); });
         QCOMPARE(first.accountID, QStringLiteral("A1"));
     }
@@ -243,14 +229,14 @@ private slots:
             create(dialog, QStringLiteral("Bank"), QStringLiteral("Joe's"));
         });
         QVERIFY(created.ok);
-        QCOMPARE(accounts(), QStringList{QStringLiteral("New Account|Joe's|Bank")});
+        QCOMPARE(f->accounts(), QStringList{QStringLiteral("New Account|Joe's|Bank")});
         const Shown mappedBack =
             show(QString(), [](frmSelectAccount& dialog) { mapTo(dialog, 0); });
         QCOMPARE(mappedBack.accountID, QStringLiteral("New Account"));
         const Shown mapped =
             show(QStringLiteral("O'Brien"), [](frmSelectAccount& dialog) { mapTo(dialog, 0); });
         QVERIFY(mapped.ok);
-        QCOMPARE(accounts(), QStringList{QStringLiteral("O'Brien|Joe's|Bank")});
+        QCOMPARE(f->accounts(), QStringList{QStringLiteral("O'Brien|Joe's|Bank")});
     }
 
     void enterOnAnEmptyDescriptionKeepsTheDialogOpen() {
@@ -270,7 +256,7 @@ private slots:
         QCOMPARE(f->ui.messages.first().icon, UiServices::Icon::Critical);
         QVERIFY(!shown.ok);
         QCOMPARE(shown.accountID, QStringLiteral("12345"));
-        QCOMPARE(accounts(), QStringList());
+        QCOMPARE(f->accounts(), QStringList());
     }
 
     void enterWithADescriptionCreates() {
@@ -279,7 +265,7 @@ private slots:
             QTest::keyClick(dialog.txtDescription, Qt::Key_Return);
         });
         QVERIFY(shown.ok);
-        QCOMPARE(accounts(), QStringList{QStringLiteral("New Account|Wallet|Bank")});
+        QCOMPARE(f->accounts(), QStringList{QStringLiteral("New Account|Wallet|Bank")});
     }
 
     void cancelWritesNothing_data() {
@@ -302,7 +288,7 @@ private slots:
         });
         QVERIFY(!shown.ok);
         QCOMPARE(shown.accountID, QString());
-        QCOMPARE(accounts(), QStringList{QStringLiteral("CHK|Checking|Bank")});
+        QCOMPARE(f->accounts(), QStringList{QStringLiteral("CHK|Checking|Bank")});
         QCOMPARE(f->host.treeRebuilds, QList<ImportHost::TreeSelection>());
     }
 
@@ -317,7 +303,7 @@ private slots:
         modImport::ImportFile(host, context);
         QCOMPARE(host.askedAccounts, QStringList{QStringLiteral("1452687~7")});
         QCOMPARE(host.askedStatus, QStringList{QStringLiteral("Ready")});
-        QCOMPARE(accounts(), QStringList{QStringLiteral("1452687~7|Checking at FAKE|Bank")});
+        QCOMPARE(f->accounts(), QStringList{QStringLiteral("1452687~7|Checking at FAKE|Bank")});
         QCOMPARE(host.treeRebuilds.size(), 1);
         QCOMPARE(f->transactionCount(QStringLiteral("1452687~7")), 3);
         QCOMPARE(host.refreshes, 1);
@@ -331,7 +317,7 @@ private slots:
         f->ui.fileChoices << UiServices::FileChoice{path, 1};
         ImportContext context = f->context();
         modImport::ImportFile(host, context);
-        QCOMPARE(accounts(), QStringList{QStringLiteral("XXXXXXXXXXXX1111|Checking|Bank")});
+        QCOMPARE(f->accounts(), QStringList{QStringLiteral("XXXXXXXXXXXX1111|Checking|Bank")});
         QCOMPARE(f->transactionCount(QStringLiteral("XXXXXXXXXXXX1111")), 3);
 
         f->ui.fileChoices << UiServices::FileChoice{path, 1};
@@ -350,7 +336,7 @@ private slots:
         ImportContext context = f->context();
         modImport::ImportFile(host, context);
         QVERIFY(reached);
-        QCOMPARE(accounts(), QStringList());
+        QCOMPARE(f->accounts(), QStringList());
         QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Trans")), 0);
         QCOMPARE(host.refreshes, 1);
         QCOMPARE(host.enabled, true);
