@@ -54,16 +54,18 @@ void BudgetReport::Build(clsDatabase& db, const ReportRequest& request, QChart& 
                           (over ? QStringLiteral("\nOver budget by ") +
                                       (-difference).formatTotal(QLocale())
                                 : QString());
-        const int line =
-            ReportTable::AddRow(table, {month, row.name, row.budgeted, row.actual, difference,
-                                        ReportTable::Share(difference, row.budgeted)});
+        const int line = ReportTable::AddRow(
+            table, {month, row.name, row.budgeted, row.actual, difference,
+                    ReportTable::Share(difference,
+                                       row.budgeted < Currency() ? -row.budgeted : row.budgeted)});
         if (over)
             for (int column = 3; column < table.columnCount(); ++column)
                 table.item(line, column)->setForeground(overrun);
     }
 
     budgeted->setColor(ChartStyle::Series(palette, 0));
-    actual->setColor(ChartStyle::Series(palette, 1));
+    // Apart from the overrun's red.
+    actual->setColor(ChartStyle::Series(palette, 2));
     // Bars beyond their budget stand out in their own colour.
     actual->setSelectedColor(overrun);
     actual->selectBars(overruns);

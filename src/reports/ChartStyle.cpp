@@ -1,6 +1,7 @@
 #include "ChartStyle.h"
 
 #include <QAbstractAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QValueAxis>
@@ -25,8 +26,9 @@ void ChartStyle::Apply(QChart& chart, const QPalette& palette) {
     chart.setTitleBrush(text);
     chart.legend()->setLabelColor(text);
     for (QAbstractAxis* axis : chart.axes()) {
-        // Round steps; a chart of zeros still gets a scale around them.
-        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+        // Round steps for amounts; a chart of zeros still gets a scale around them.
+        auto* values = qobject_cast<QValueAxis*>(axis);
+        if (values && !qobject_cast<QCategoryAxis*>(axis)) {
             if (values->min() == values->max())
                 values->setRange(values->min() - 1, values->max() + 1);
             values->applyNiceNumbers();

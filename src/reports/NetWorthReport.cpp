@@ -27,8 +27,8 @@ void NetWorthReport::Build(clsDatabase& db, const ReportRequest& request, QChart
     QStringList tips;
     auto* time = new QCategoryAxis;
     time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    // About a dozen month names along the axis, however long the period.
-    const qsizetype step = (months.size() + 11) / 12;
+    // At most six month names along the axis, however long the period.
+    const qsizetype step = (months.size() + 5) / 6;
     for (qsizetype i = 0; i < months.size(); ++i) {
         const ReportQueries::NetWorthMonth& m = months.at(i);
         const auto x = qreal(i);

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QXYSeries>
 
 // Tools > Reports on the household of the window tests, shown on January 2007.
@@ -154,6 +155,10 @@ private slots:
         // Over budget: marked apart from the rows within it.
         const int salary = rowOf(table, {"January 2007", "Salary"});
         QVERIFY(table->item(food, 4)->foreground() != table->item(salary, 4)->foreground());
+        // Below zero is worse than the budget, for spending and for income alike.
+        QVERIFY(table->item(food, 5)->text().startsWith(u'-'));
+        QCOMPARE(table->item(salary, 4)->text(), QStringLiteral("-249.50"));
+        QCOMPARE(table->item(salary, 5)->text(), QStringLiteral("-20.8%"));
 
         // Savings, where the caterer was paid from, is left out of the budget.
         reports->scope->cmbAccounts->setCurrentIndex(int(ReportScope::AccountKind::Budget));
@@ -222,6 +227,31 @@ private slots:
         QCOMPARE(reports->Spending().Bars().at(home).name, QStringLiteral("Home"));
         reports->ListTransactions(home);
         QCOMPARE(column(list, 2), QStringList{"Power"});
+    }
+
+    // The figures show where the pointer rests; the colours follow a dark desktop.
+    void hoverTellsAndColoursFollowThePalette() {
+        WindowFixture f;
+        frmReports* reports = open(f);
+        reports->lstReports->setCurrentRow(1);
+        auto* series =
+            qobject_cast<QAbstractBarSeries*>(reports->chartView->chart()->series().constFirst());
+        QBarSet* set = series->barSets().constFirst();
+        emit series->hovered(true, set->count() - 1, set);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Food: 1,086.70 (93.1%)"));
+        emit series->hovered(false, set->count() - 1, set);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(reports->chartView->chart()->theme(), QChart::ChartThemeLight);
+
+        QPalette dark = reports->palette();
+        dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        dark.setColor(QPalette::Text, Qt::white);
+        reports->setPalette(dark);
+        QCOMPARE(reports->chartView->chart()->theme(), QChart::ChartThemeDark);
+        QCOMPARE(reports->chartView->chart()->backgroundBrush().color(), QColor(0x1e, 0x1e, 0x1e));
+        QCOMPARE(reports->chartView->chart()->titleBrush().color(), QColor(Qt::white));
     }
 
     // Save As writes the chart as a picture of its size or the table as CSV, by the name's
