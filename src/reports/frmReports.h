@@ -3,6 +3,7 @@
 #include "Report.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
