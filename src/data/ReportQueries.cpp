@@ -121,33 +121,33 @@ std::optional<Period> Period::AllTime(clsDatabase& db) {
 }
 
 QList<NetWorthMonth> NetWorth(clsDatabase& db, const Period& period, const AccountFilter& filter) {
-    // Each account's balance is followed only through the months it changes in (its rows
-    // summed by month in the order of the account index, and a running sum over them); each
-    // change moves the assets and debts by what the account adds to either, and a running
-    // sum over the months gives their totals. Everything before the period counts in its
-    // first month.
+    // Each account's balance is followed only through the months it changes in: its rows
+    // summed by month in the order the index of accounts and months holds them (so nothing
+    // is sorted), with a running sum. Each change moves the assets or debts by what the
+    // account's balance adds to them, and a running sum over the months gives their totals.
+    // Everything before the period counts in its first month.
     Statement query(
         db.connection(),
         QStringLiteral(
             "WITH RECURSIVE %1, "
-            "kept(AccountID, Type, Opening) AS MATERIALIZED (SELECT AccountID, "
-            "COALESCE(Type, ''), COALESCE(OpeningBalance, 0) FROM Account WHERE %2), "
-            "booked(AccountID, k, amount, balance) AS (SELECT Trans.AccountID, MAX(%3, ?1), "
-            "SUM(Trans.Amount), SUM(SUM(Trans.Amount)) OVER (PARTITION BY Trans.AccountID ORDER "
-            "BY Trans.Year, Trans.Period ROWS UNBOUNDED PRECEDING) FROM Trans WHERE "
-            "Trans.AccountID IN (SELECT AccountID FROM kept WHERE Type NOT IN ('Investment', "
-            "'Loan')) AND (Trans.Year, Trans.Period) <= (?4, ?6) GROUP BY Trans.AccountID, "
+            "kept(Sequence, AccountID, Type, Opening) AS MATERIALIZED (SELECT Sequence, "
+            "AccountID, COALESCE(Type, ''), COALESCE(OpeningBalance, 0) FROM Account WHERE %2), "
+            "booked(account, k, amount, balance) AS (SELECT Account.Sequence, MAX(%3, ?1), "
+            "SUM(Trans.Amount), COALESCE(Account.OpeningBalance, 0) + SUM(SUM(Trans.Amount)) "
+            "OVER (PARTITION BY Account.Sequence ORDER BY Trans.Year, Trans.Period ROWS "
+            "UNBOUNDED PRECEDING) FROM Account CROSS JOIN Trans ON Trans.AccountID = "
+            "Account.AccountID WHERE %2 AND COALESCE(Account.Type, '') NOT IN ('Investment', "
+            "'Loan') AND (Trans.Year, Trans.Period) <= (?4, ?6) GROUP BY Account.Sequence, "
             "Trans.Year, Trans.Period), "
-            "held(AccountID, k, amount) AS (SELECT AccountID, ?1, Opening FROM kept "
-            "UNION ALL SELECT Investment.AccountID, MAX(COALESCE(CAST(substr(PurchaseDate, 1, 4) "
+            "held(account, k, amount) AS (SELECT Sequence, ?1, Opening FROM kept "
+            "UNION ALL SELECT kept.Sequence, MAX(COALESCE(CAST(substr(PurchaseDate, 1, 4) "
             "AS INTEGER) * 12 + CAST(substr(PurchaseDate, 6, 2) AS INTEGER) - 1, ?1), ?1) AS k, "
             "Total FROM kept INNER JOIN Investment ON Investment.AccountID = kept.AccountID "
             "WHERE kept.Type = 'Investment' AND k <= ?2 "
-            "UNION ALL SELECT Loan.AccountID, ?1, OriginalAmount - PaidAmount FROM kept INNER "
+            "UNION ALL SELECT kept.Sequence, ?1, OriginalAmount - PaidAmount FROM kept INNER "
             "JOIN Loan ON Loan.AccountID = kept.AccountID WHERE kept.Type = 'Loan'), "
-            "changes(k, amount, balance) AS (SELECT k, amount, (SELECT COALESCE(OpeningBalance, "
-            "0) FROM Account WHERE Account.AccountID = booked.AccountID) + balance FROM booked "
-            "UNION ALL SELECT k, amount, SUM(amount) OVER (PARTITION BY AccountID ORDER BY k "
+            "changes(k, amount, balance) AS (SELECT k, amount, balance FROM booked "
+            "UNION ALL SELECT k, amount, SUM(amount) OVER (PARTITION BY account ORDER BY k "
             "ROWS UNBOUNDED PRECEDING) FROM held), "
             "steps(k, assets, debts) AS (SELECT k, SUM(MAX(balance, 0) - MAX(balance - amount, "
             "0)), SUM(MIN(balance, 0) - MIN(balance - amount, 0)) FROM changes GROUP BY k) "

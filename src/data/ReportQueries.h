@@ -14,8 +14,9 @@ class clsDatabase;
 //
 // Every report counts only transactions of accounts that exist (a row whose account is gone
 // counts nowhere), each split part as a row of its own. A transfer (two rows, +x and -x in
-// two accounts) cancels out in the net worth and in a category's spending; in income and
-// expense each row counts on its own side.
+// two accounts) cancels out in the net worth, and in a category's spending when both rows
+// carry that category and both accounts are kept; in income and expense each row counts on
+// its own side.
 namespace ReportQueries {
 
 // Booking months from (fromYear, fromMonth) to (toYear, toMonth), both included.
