@@ -56,6 +56,25 @@ QList<BenchCase> Cases(const DataSize& size) {
                       .arg(size.accounts)
                       .arg(size.transactions),
          .targetSeconds = 0.5},
+        {.name = QStringLiteral("report-networth"),
+         .title = QStringLiteral("net worth report of %1 accounts, all %2 years")
+                      .arg(size.accounts)
+                      .arg(size.years),
+         .targetSeconds = 0.2,
+         .sqlAnchor = true},
+        {.name = QStringLiteral("report-spending"),
+         .title = QStringLiteral("spending report by category, last 12 months"),
+         .targetSeconds = 0.2,
+         .sqlAnchor = true},
+        {.name = QStringLiteral("report-budget"),
+         .title = QStringLiteral("budget against actual of %1 categories, last 12 months")
+                      .arg(size.groups * size.categoriesPerGroup),
+         .targetSeconds = 0.2,
+         .sqlAnchor = true},
+        {.name = QStringLiteral("report-income"),
+         .title = QStringLiteral("income and expense report, last 12 months"),
+         .targetSeconds = 0.2,
+         .sqlAnchor = true},
         {.name = QStringLiteral("view-register"),
          .title = QStringLiteral("register view of one month of the main account"),
          .targetSeconds = 0.02,
@@ -87,10 +106,11 @@ qint64 PeakKilobytes() {
     return -1;
 }
 
-int RunCase(const BenchCase& info, const QString& work, const DataSize& size, int runs) {
+int RunCase(const BenchCase& info, const QString& work, const DataSize& size, int runs,
+            bool anchor) {
     try {
         const CaseSteps steps =
-            info.window ? WindowCase(info, work, size) : DataCase(info, work, size);
+            info.window ? WindowCase(info, work, size) : DataCase(info, work, size, anchor);
         if (steps.setup)
             steps.setup();
         for (int i = 0; i <= runs; ++i) {

@@ -17,6 +17,8 @@ struct BenchCase {
     bool again = false;         // it imports a statement the database holds already
     bool undo = false;          // it undoes the import of the statement
     bool window = false;        // it needs the widgets
+    bool sqlAnchor = false;     // a report, measured against the plain SQL aggregate of its
+                                // months (run as the case with --anchor)
 };
 
 QList<BenchCase> Cases(const DataSize& size);
@@ -30,13 +32,16 @@ struct CaseSteps {
     std::function<void()> check;
 };
 
-CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& size);
+// With anchor, the steps of the case's anchor in its place.
+CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& size,
+                   bool anchor = false);
 CaseSteps WindowCase(const BenchCase& info, const QString& work, const DataSize& size);
 
 // Runs a case in this process, a warm-up and then `runs` timed runs, printing a line
 // "warmup SECONDS", a line "run SECONDS" for each run, and "peak KILOBYTES", the
 // process's VmHWM at the end. The application object must exist already.
-int RunCase(const BenchCase& info, const QString& work, const DataSize& size, int runs);
+int RunCase(const BenchCase& info, const QString& work, const DataSize& size, int runs,
+            bool anchor = false);
 
 // The peak resident memory of this process (VmHWM) in kilobytes.
 qint64 PeakKilobytes();

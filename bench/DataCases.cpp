@@ -1,4 +1,4 @@
-// The cases that run without a window: imports, export and the balance pass.
+// The cases that run without a window: imports, export, the balance pass and the reports.
 #include "AppError.h"
 #include "BenchHost.h"
 #include "BenchUi.h"
@@ -7,6 +7,8 @@
 #include "DataGenerator.h"
 #include "ExportOfx.h"
 #include "Recordset.h"
+#include "ReportQueries.h"
+#include "Statement.h"
 #include "clsDatabase.h"
 #include "modImport.h"
 
@@ -63,9 +65,72 @@ void requireCount(qint64 found, qint64 expected) {
             QStringLiteral("The account holds %1 transactions, not %2.").arg(found).arg(expected));
 }
 
+// A report as the Reports window opens it: the net worth over all the history, the others
+// over the last 12 months. Its anchor sums the same months' transactions by month.
+CaseSteps ReportCase(const BenchCase& info, const std::shared_ptr<Household>& household,
+                     const QString& database, bool anchor) {
+    using ReportQueries::AccountFilter;
+    using ReportQueries::Period;
+    auto period = std::make_shared<Period>();
+    auto rows = std::make_shared<qsizetype>(0);
+    CaseSteps steps;
+    steps.setup = [=] {
+        household->openCopy(database);
+        const QDate today = DataGenerator::Today();
+        const std::optional<Period> allTime = Period::AllTime(*household->database);
+        if (!allTime)
+            throw AppError(QStringLiteral("The household has no transactions."));
+        *period = info.name == u"report-networth"
+                      ? *allTime
+                      : Period::Last12Months(today.year(), today.month());
+    };
+    if (anchor) {
+        steps.run = [=] {
+            Statement query(household->database->connection(),
+                            QStringLiteral("SELECT Year, Period, SUM(Amount) FROM Trans WHERE "
+                                           "(Year, Period) >= (?, ?) AND (Year, Period) <= (?, "
+                                           "?) GROUP BY Year, Period"));
+            query.bind({period->fromYear, period->fromMonth, period->toYear, period->toMonth});
+            *rows = 0;
+            while (query.step())
+                ++*rows;
+        };
+    } else if (info.name == u"report-networth") {
+        steps.run = [=] {
+            *rows = ReportQueries::NetWorth(*household->database, *period, {}).size();
+        };
+    } else if (info.name == u"report-spending") {
+        steps.run = [=] {
+            *rows = ReportQueries::SpendingByCategory(*household->database, *period, {})
+                        .categories.size();
+        };
+    } else if (info.name == u"report-budget") {
+        steps.run = [=] {
+            *rows = ReportQueries::BudgetAgainstActual(*household->database, *period,
+                                                       AccountFilter::Budget(), false)
+                        .size();
+        };
+    } else {
+        steps.run = [=] {
+            *rows = ReportQueries::IncomeExpense(*household->database, *period, {}).size();
+        };
+    }
+    // The generated household books income in every category, so that none of them nets to
+    // spending: the spending report sums every row of the year and lists nothing.
+    if (info.name != u"report-spending" || anchor)
+        steps.check = [=] {
+            const qsizetype months =
+                (period->toYear - period->fromYear) * 12 + period->toMonth - period->fromMonth + 1;
+            if (*rows < months)
+                throw AppError(
+                    QStringLiteral("The report has %1 rows for %2 months.").arg(*rows).arg(months));
+        };
+    return steps;
+}
+
 } // namespace
 
-CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& size) {
+CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& size, bool anchor) {
     auto household = std::make_shared<Household>();
     household->host.account = DataGenerator::MainAccount();
     CaseSteps steps;
@@ -105,6 +170,8 @@ CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& s
         return steps;
     }
     const QString large = clsDatabase::DatabasePath(DataGenerator::LargeFolder(work));
+    if (info.sqlAnchor)
+        return ReportCase(info, household, large, anchor);
     steps.setup = [=] { household->openCopy(large); };
     if (info.name == u"export") {
         const QString path = household->folder.filePath(QStringLiteral("export.ofx"));

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -150,6 +151,15 @@ QStringList timeCells(const Measured& measured) {
                 : QString::number(double(measured.peakKilobytes) / 1024.0, 'f', 0)};
 }
 
+// A line under a case: what it is measured against, and the largest ratio of the case's
+// time to its time that meets the goal (0: none judged).
+struct Anchor {
+    QString title;
+    Measured measured;
+    QString goal;
+    double largestRatio;
+};
+
 QString yesNo(bool met, bool judged) {
     return judged ? (met ? QStringLiteral("yes") : QStringLiteral("**no**")) : QStringLiteral("-");
 }
@@ -175,14 +185,23 @@ int RunAll(const QString& work, bool tiny, int runs) {
 
     bool failed = false;
     QHash<QString, Measured> ofxdumpRuns;
-    std::vector<std::pair<BenchCase, std::vector<std::pair<QString, Measured>>>> results;
+    std::vector<std::tuple<BenchCase, Measured, std::vector<Anchor>>> results;
     for (const BenchCase& info : Cases(size)) {
         std::fprintf(stderr, "%s\n", qPrintable(info.name));
         const Measured measured =
             measureProgram({self, QStringLiteral("case"), info.name, work, sizeFlag,
                             QStringLiteral("--runs"), QString::number(runs)});
         failed = failed || !measured.ok;
-        std::vector<std::pair<QString, Measured>> rows{{info.title, measured}};
+        std::vector<Anchor> anchors;
+        if (info.sqlAnchor) {
+            const Measured aggregate = measureProgram(
+                {self, QStringLiteral("case"), info.name, work, sizeFlag, QStringLiteral("--runs"),
+                 QString::number(runs), QStringLiteral("--anchor")});
+            failed = failed || !aggregate.ok;
+            anchors.push_back({QStringLiteral("anchor: SUM(Amount) of the same months GROUP BY "
+                                              "Year, Period"),
+                               aggregate, QStringLiteral("-"), 0});
+        }
         if (!info.statement.isEmpty()) {
             // The floor's key is the one the import compares: the extension names it.
             const QString format = info.statement.section(u'.', -1);
@@ -193,21 +212,22 @@ int RunAll(const QString& work, bool tiny, int runs) {
                 floorArguments << QStringLiteral("again");
             const Measured floorRun = measureProgram(floorArguments);
             failed = failed || !floorRun.ok;
-            rows.push_back({info.again ? QStringLiteral("anchor: storage floor, the same rows "
-                                                        "inserted again (all ignored)")
-                                       : QStringLiteral("anchor: storage floor, the same rows"),
-                            floorRun});
+            anchors.push_back({info.again ? QStringLiteral("anchor: storage floor, the same rows "
+                                                           "inserted again (all ignored)")
+                                          : QStringLiteral("anchor: storage floor, the same rows"),
+                               floorRun, QStringLiteral("case ≤ 2× floor"), 2});
             if (format == u"ofx" && !ofxdump.isEmpty()) {
                 if (!ofxdumpRuns.contains(info.statement))
                     ofxdumpRuns.insert(
                         info.statement,
                         measureExternal({ofxdump, DataGenerator::Statement(work, info.statement)},
                                         runs));
-                rows.push_back({QStringLiteral("anchor: ofxdump, the same file (parse only)"),
-                                ofxdumpRuns.value(info.statement)});
+                anchors.push_back({QStringLiteral("anchor: ofxdump, the same file (parse only)"),
+                                   ofxdumpRuns.value(info.statement),
+                                   QStringLiteral("case < ⅕ of ofxdump"), 0.2});
             }
         }
-        results.push_back({info, rows});
+        results.emplace_back(info, measured, anchors);
     }
 
     std::printf("\nOrvane Tillwright benchmarks, %s data: %d accounts, %d transactions "
@@ -220,8 +240,7 @@ int RunAll(const QString& work, bool tiny, int runs) {
                QStringLiteral("max s"), QStringLiteral("peak MB"), QStringLiteral("target"),
                QStringLiteral("met"), QStringLiteral("case / anchor")});
     printLine(QStringList(8, QStringLiteral("---")));
-    for (const auto& [info, rows] : results) {
-        const Measured& measured = rows.front().second;
+    for (const auto& [info, measured, anchors] : results) {
         QString target;
         bool met = measured.ok;
         if (info.targetSeconds > 0) {
@@ -235,18 +254,14 @@ int RunAll(const QString& work, bool tiny, int runs) {
         printLine(QStringList{info.title} + timeCells(measured) +
                   QStringList{target.isEmpty() ? QStringLiteral("-") : target,
                               yesNo(met, !tiny && !target.isEmpty()), QString()});
-        for (std::size_t i = 1; i < rows.size(); ++i) {
-            const Measured& anchor = rows[i].second;
-            const bool isFloor = i == 1;
-            const double ratio = anchor.ok && measured.ok && anchor.median() > 0
-                                     ? measured.median() / anchor.median()
+        for (const Anchor& anchor : anchors) {
+            const double ratio = anchor.measured.ok && measured.ok && anchor.measured.median() > 0
+                                     ? measured.median() / anchor.measured.median()
                                      : 0;
-            const bool goal = isFloor ? ratio <= 2 : ratio < 0.2;
-            printLine(QStringList{QStringLiteral("&nbsp;&nbsp;") + rows[i].first} +
-                      timeCells(anchor) +
-                      QStringList{isFloor ? QStringLiteral("case ≤ 2× floor")
-                                          : QStringLiteral("case < ⅕ of ofxdump"),
-                                  yesNo(goal, !tiny && ratio > 0),
+            const bool judged = !tiny && ratio > 0 && anchor.largestRatio > 0;
+            printLine(QStringList{QStringLiteral("&nbsp;&nbsp;") + anchor.title} +
+                      timeCells(anchor.measured) +
+                      QStringList{anchor.goal, yesNo(ratio <= anchor.largestRatio, judged),
                                   ratio > 0 ? QString::number(ratio, 'f', 2) + u'×'
                                             : QStringLiteral("-")});
         }

@@ -15,7 +15,7 @@ namespace {
 int usage() {
     std::fprintf(stderr, "usage: otw-bench all WORK [--tiny] [--runs N]\n"
                          "       otw-bench generate WORK [--tiny]\n"
-                         "       otw-bench case NAME WORK [--tiny] [--runs N]\n");
+                         "       otw-bench case NAME WORK [--tiny] [--runs N] [--anchor]\n");
     return 2;
 }
 
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
                 app = std::make_unique<QCoreApplication>(argc, argv);
             }
             QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-            return RunCase(info, arguments.value(3), size, runs);
+            return RunCase(info, arguments.value(3), size, runs,
+                           arguments.contains(QStringLiteral("--anchor")));
         }
         std::fprintf(stderr, "There is no case %s.\n", qPrintable(name));
         return usage();

@@ -9,6 +9,7 @@
 #include "frmImportCsv.h"
 #include "frmLastImport.h"
 #include "frmOptions.h"
+#include "frmReports.h"
 #include "frmSelectAccount.h"
 #include "frmSplit.h"
 #include "modImport.h"
@@ -140,6 +141,19 @@ void frmController::mnuT_Options_Click() {
         }
     } refreshAfter{*mGlobals.View};
     frmOptions::ShowOptions(nullptr, *mGlobals.Database, mProgramFolder);
+}
+
+void frmController::mnuT_Reports_Click() {
+    // The figures include the row being typed.
+    if (!StoreHeldRow())
+        return;
+    if (!mReports) {
+        mReports = new frmReports(*mGlobals.Database, mUi, mGlobals.View->Year(),
+                                  mGlobals.View->Period(), this);
+        mReports->show();
+    }
+    mReports->raise();
+    mReports->activateWindow();
 }
 
 QString frmController::StatusText() const {

@@ -3,10 +3,12 @@
 #include "OVGrid.h"
 #include "UpDown.h"
 #include "frmController.h"
+#include "frmReports.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -24,6 +26,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -234,6 +237,13 @@ QByteArray StateProbe::State() const {
         state[QStringLiteral("editorText")] = line->text();
     if (clsView* view = w.Globals().View.get())
         state[QStringLiteral("view")] = qint32(view->View());
+    // The Reports window: the report shown, its chart's size and its table's rows.
+    if (const auto* reports = w.findChild<frmReports*>())
+        state[QStringLiteral("reports")] = QJsonObject{
+            {QStringLiteral("report"), reports->CurrentReport().Title()},
+            {QStringLiteral("chart"), QJsonArray{reports->chartView->viewport()->width(),
+                                                 reports->chartView->viewport()->height()}},
+            {QStringLiteral("rows"), reports->tblFigures->rowCount()}};
     state[QStringLiteral("month")] = w.cmbPeriod->currentText();
     state[QStringLiteral("year")] = w.txtYear->text();
     state[QStringLiteral("total")] = w.txtTotal->text();

@@ -7,6 +7,7 @@
 #include "WindowPlacement.h"
 #include "clsIni.h"
 #include "frmAbout.h"
+#include "frmReports.h"
 #include "modHelp.h"
 
 #include <QApplication>
@@ -150,6 +151,9 @@ void frmController::createMenus() {
     mnuT_UpdateQuotes = item(tools, "mnuT_UpdateQuotes", QStringLiteral("&Update Quotes"));
     rule(tools, "mnuT_Rule");
     mnuT_Options = item(tools, "mnuT_Options", QStringLiteral("&Options..."));
+    rule(tools, "mnuT_Rule2");
+    mnuT_Reports = item(tools, "mnuT_Reports", QStringLiteral("&Reports..."),
+                        QKeySequence(Qt::CTRL | Qt::Key_R));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -189,6 +193,7 @@ void frmController::createMenus() {
     command(mnuF_Export, [this] { mnuF_Export_Click(); });
     command(mnuT_UpdateQuotes, [this] { mnuT_UpdateQuotes_Click(); });
     command(mnuT_Options, [this] { mnuT_Options_Click(); });
+    command(mnuT_Reports, [this] { mnuT_Reports_Click(); });
     command(mnuH_HelpTopics, [this] { modHelp::HelpTopics(mUi, mProgramFolder); });
     command(mnuH_OnTheWeb, [this] { modHelp::OnTheWeb(mUi, mProgramFolder); });
     command(mnuH_OnlineTutorial, [this] { modHelp::OnlineTutorial(mUi, mProgramFolder); });
@@ -400,6 +405,8 @@ void frmController::Unload() {
     if (Grid)
         Grid->DataSource(nullptr);
     view.reset();
+    // The Reports window reads the data store that goes.
+    delete mReports;
     mGlobals.Database.reset();
     if (mnuE_Undo)
         updateUndoMenu();

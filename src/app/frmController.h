@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class UiServices;
+class frmReports;
 class UpDown;
 
 // The main window: menus, toolbar with the month and year, navigation tree, grid,
@@ -77,6 +79,7 @@ public:
     QAction* mnuE_Redo = nullptr;
     QAction* mnuT_UpdateQuotes = nullptr;
     QAction* mnuT_Options = nullptr;
+    QAction* mnuT_Reports = nullptr;
     QAction* mnuH_HelpTopics = nullptr;
     QAction* mnuH_OnTheWeb = nullptr;
     QAction* mnuH_OnlineTutorial = nullptr;
@@ -120,6 +123,8 @@ public:
     void mnuF_RestoreBackup_Click();
     void mnuT_UpdateQuotes_Click();
     void mnuT_Options_Click();
+    // Opens the Reports window on the month shown, or raises the one that is open.
+    void mnuT_Reports_Click();
 
     // The window as an import sees it.
     QString StatusText() const override;
@@ -209,4 +214,5 @@ private:
     // The session's last import, for File > Last Import.
     QString mLastSummary;
     modImport::ImportReport mLastReport;
+    QPointer<frmReports> mReports; // while the Reports window is open
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Report.h"
+
+// Each month's budget beside what was booked, by category group or by category, with the
+// amounts beyond their budget marked.
+class BudgetReport : public Report {
+public:
+    QString Title() const override { return QStringLiteral("Budget against actual"); }
+    bool HasGroups() const override { return true; }
+    void Build(clsDatabase& db, const ReportRequest& request, QChart& chart, QTableWidget& table,
+               const QPalette& palette) override;
+
+    // Spending beyond its budget: more spent than budgeted, or spent without a budget.
+    static bool Overrun(Currency budgeted, Currency actual);
+};

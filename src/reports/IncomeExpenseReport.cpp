@@ -1,0 +1,75 @@
+#include "IncomeExpenseReport.h"
+
+#include "ChartHover.h"
+#include "ChartStyle.h"
+#include "ReportTable.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QDate>
+#include <QLineSeries>
+#include <QLocale>
+#include <QTableWidget>
+#include <QValueAxis>
+
+void IncomeExpenseReport::Build(clsDatabase& db, const ReportRequest& request, QChart& chart,
+                                QTableWidget& table, const QPalette& palette) {
+    const QList<ReportQueries::IncomeExpenseMonth> months =
+        ReportQueries::IncomeExpense(db, request.period, request.filter);
+
+    ReportTable::Reset(table, {QStringLiteral("Month"), QStringLiteral("Income"),
+                               QStringLiteral("Expense"), QStringLiteral("Saving")});
+    auto* income = new QBarSet(QStringLiteral("Income"));
+    auto* expense = new QBarSet(QStringLiteral("Expense"));
+    auto* saving = new QLineSeries;
+    saving->setName(QStringLiteral("Saving"));
+    QStringList labels;
+    QList<QStringList> barTips(2);
+    QStringList savingTips;
+    Currency totalIncome;
+    Currency totalExpense;
+    for (const ReportQueries::IncomeExpenseMonth& m : months) {
+        const QString month = ReportTable::MonthName(m.year, m.month);
+        const Currency saved = m.income + m.expense;
+        labels << QLocale().toString(QDate(m.year, m.month, 1), QStringLiteral("MMM yyyy"));
+        // Expense as the height of what went out, beside what came in.
+        *income << m.income.toDouble();
+        *expense << (-m.expense).toDouble();
+        saving->append(qreal(labels.size() - 1), saved.toDouble());
+        barTips[0] << month + QStringLiteral("\nIncome: ") + m.income.formatTotal(QLocale());
+        barTips[1] << month + QStringLiteral("\nExpense: ") + m.expense.formatTotal(QLocale());
+        savingTips << month + QStringLiteral("\nSaving: ") + saved.formatTotal(QLocale());
+        ReportTable::AddRow(table, {month, m.income, m.expense, saved});
+        totalIncome = totalIncome + m.income;
+        totalExpense = totalExpense + m.expense;
+    }
+    ReportTable::AddRow(
+        table, {QStringLiteral("Total"), totalIncome, totalExpense, totalIncome + totalExpense});
+
+    income->setColor(ChartStyle::Series(palette, 0));
+    expense->setColor(ChartStyle::Series(palette, 1));
+    auto* bars = new QBarSeries;
+    bars->append(income);
+    bars->append(expense);
+    chart.addSeries(bars);
+    chart.addSeries(saving);
+    auto* categories = new QBarCategoryAxis;
+    categories->append(labels);
+    auto* amounts = new QValueAxis;
+    amounts->setLabelFormat(QStringLiteral("%.0f"));
+    chart.addAxis(categories, Qt::AlignBottom);
+    chart.addAxis(amounts, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(categories);
+        series->attachAxis(amounts);
+    }
+    ChartStyle::Apply(chart, palette);
+    QPen line(ChartStyle::Series(palette, 2));
+    line.setWidth(3);
+    saving->setPen(line);
+    saving->setPointsVisible(true);
+    ChartHover::Bars(*bars, barTips);
+    ChartHover::Points(*saving, savingTips);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Report.h"
+
+// Each month's income and expense as two bars, and the saving between them as a line.
+class IncomeExpenseReport : public Report {
+public:
+    QString Title() const override { return QStringLiteral("Income and expense per month"); }
+    void Build(clsDatabase& db, const ReportRequest& request, QChart& chart, QTableWidget& table,
+               const QPalette& palette) override;
+};
