@@ -4,14 +4,12 @@
 #include "ChartStyle.h"
 #include "ReportTable.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QDate>
 #include <QLocale>
 #include <QTableWidget>
-#include <QValueAxis>
 
 bool BudgetReport::Overrun(Currency budgeted, Currency actual) {
     return budgeted.units() <= 0 && actual < budgeted;
@@ -73,14 +71,7 @@ void BudgetReport::Build(clsDatabase& db, const ReportRequest& request, QChart& 
     series->append(budgeted);
     series->append(actual);
     chart.addSeries(series);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(labels);
-    auto* amounts = new QValueAxis;
-    amounts->setLabelFormat(QStringLiteral("%.0f"));
-    chart.addAxis(categories, Qt::AlignBottom);
-    chart.addAxis(amounts, Qt::AlignLeft);
-    series->attachAxis(categories);
-    series->attachAxis(amounts);
+    ChartStyle::AddAxes(chart, labels);
     ChartStyle::Apply(chart, palette);
     ChartHover::Bars(*series, {budgetTips, actualTips});
 }

@@ -1,6 +1,8 @@
 #include "ChartStyle.h"
 
 #include <QAbstractAxis>
+#include <QAbstractSeries>
+#include <QBarCategoryAxis>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
@@ -52,4 +54,17 @@ QColor ChartStyle::Series(const QPalette& palette, int index) {
 
 QColor ChartStyle::Overrun(const QPalette& palette) {
     return isDark(palette) ? QColor(0xff, 0x6b, 0x6b) : QColor(0xc6, 0x28, 0x28);
+}
+
+void ChartStyle::AddAxes(QChart& chart, const QStringList& labels, Qt::Alignment labelSide) {
+    auto* categories = new QBarCategoryAxis;
+    categories->append(labels);
+    auto* amounts = new QValueAxis;
+    amounts->setLabelFormat(QStringLiteral("%.0f"));
+    chart.addAxis(categories, labelSide);
+    chart.addAxis(amounts, labelSide == Qt::AlignBottom ? Qt::AlignLeft : Qt::AlignBottom);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(categories);
+        series->attachAxis(amounts);
+    }
 }

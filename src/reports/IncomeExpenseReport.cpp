@@ -4,7 +4,6 @@
 #include "ChartStyle.h"
 #include "ReportTable.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -12,7 +11,6 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QTableWidget>
-#include <QValueAxis>
 
 void IncomeExpenseReport::Build(clsDatabase& db, const ReportRequest& request, QChart& chart,
                                 QTableWidget& table, const QPalette& palette) {
@@ -55,16 +53,7 @@ void IncomeExpenseReport::Build(clsDatabase& db, const ReportRequest& request, Q
     bars->append(expense);
     chart.addSeries(bars);
     chart.addSeries(saving);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(labels);
-    auto* amounts = new QValueAxis;
-    amounts->setLabelFormat(QStringLiteral("%.0f"));
-    chart.addAxis(categories, Qt::AlignBottom);
-    chart.addAxis(amounts, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(categories);
-        series->attachAxis(amounts);
-    }
+    ChartStyle::AddAxes(chart, labels);
     ChartStyle::Apply(chart, palette);
     QPen line(ChartStyle::Series(palette, 2));
     line.setWidth(3);

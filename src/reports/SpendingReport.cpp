@@ -4,14 +4,12 @@
 #include "ChartStyle.h"
 #include "ReportTable.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalBarSeries>
 #include <QLegend>
 #include <QLocale>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <algorithm>
 
 void SpendingReport::Build(clsDatabase& db, const ReportRequest& request, QChart& chart,
@@ -62,14 +60,7 @@ void SpendingReport::Build(clsDatabase& db, const ReportRequest& request, QChart
     set->setBorderColor(ChartStyle::Series(palette, 0));
     series->append(set);
     chart.addSeries(series);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(names);
-    auto* amounts = new QValueAxis;
-    amounts->setLabelFormat(QStringLiteral("%.0f"));
-    chart.addAxis(categories, Qt::AlignLeft);
-    chart.addAxis(amounts, Qt::AlignBottom);
-    series->attachAxis(categories);
-    series->attachAxis(amounts);
+    ChartStyle::AddAxes(chart, names, Qt::AlignLeft);
     ChartStyle::Apply(chart, palette);
     ChartHover::Bars(*series, {tips});
     const int count = int(mBars.size());
