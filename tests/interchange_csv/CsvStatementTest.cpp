@@ -22,6 +22,17 @@ CsvMapping signedMapping() {
     return mapping;
 }
 
+// The same columns with the amounts read the given way, debit and credit in columns 8 and
+// 9, and no header.
+CsvMapping amountMapping(CsvMapping::AmountColumns amountColumns) {
+    CsvMapping mapping = signedMapping();
+    mapping.amountColumns = amountColumns;
+    mapping.debitColumn = 7;
+    mapping.creditColumn = 8;
+    mapping.hasHeader = false;
+    return mapping;
+}
+
 ImportedStatement readCsv(const QByteArray& bytes, const CsvMapping& mapping) {
     return modImport::ReadCsv(CsvTable::Read(bytes, mapping), mapping);
 }
@@ -192,11 +203,7 @@ private slots:
         QFETCH(QByteArray, record);
         QFETCH(CsvMapping::AmountColumns, amountColumns);
         QFETCH(QString, error);
-        CsvMapping mapping = signedMapping();
-        mapping.amountColumns = amountColumns;
-        mapping.debitColumn = 7;
-        mapping.creditColumn = 8;
-        mapping.hasHeader = false;
+        const CsvMapping mapping = amountMapping(amountColumns);
         const ImportedStatement statement =
             readCsv("01/01/2024,Good,,1.00,credit,,,,1.00\n" + record, mapping);
         QCOMPARE(statement.lines.size(), 2);
@@ -230,11 +237,7 @@ private slots:
         QFETCH(QByteArray, record);
         QFETCH(CsvMapping::AmountColumns, amountColumns);
         QFETCH(QString, amount);
-        CsvMapping mapping = signedMapping();
-        mapping.amountColumns = amountColumns;
-        mapping.debitColumn = 7;
-        mapping.creditColumn = 8;
-        mapping.hasHeader = false;
+        const CsvMapping mapping = amountMapping(amountColumns);
         const StatementLine line = readCsv(record, mapping).lines.at(0);
         QVERIFY2(line.error.isEmpty(), qPrintable(line.error));
         QCOMPARE(line.amount.toPlainText(), amount);
