@@ -4,8 +4,11 @@
 #include "Statement.h"
 #include "clsDatabase.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
+#include <sqlite3.h>
 
 namespace ReportQueries {
 
@@ -81,6 +84,32 @@ qint32 monthOf(const Statement& query, int column) {
     return qint32(query.value(column, FieldType::Long).toInt64() % 12 + 1);
 }
 
+// Follows each account's balance through the changes a query gives as (account, month key,
+// amount), each account's in the order of their months. Each change moves its month's
+// assets or debts by what the account's balance adds to them; a change before the first
+// month counts in it, one after the last not at all.
+void followBalances(Statement& query, qint32 first, qint32 last, QHash<qint64, qint64>& balances,
+                    QList<qint64>& assets, QList<qint64>& debts) {
+    qint64 account = 0;
+    qint64* balance = nullptr;
+    while (query.step()) {
+        // Read straight from the engine: this runs for every account's every month.
+        const qint64 month = sqlite3_column_int64(query.handle(), 1);
+        if (month > last)
+            continue;
+        const qint64 row = sqlite3_column_int64(query.handle(), 0);
+        if (!balance || row != account) {
+            account = row;
+            balance = &balances[row];
+        }
+        const qint64 before = *balance;
+        *balance += currencyAt(query, 2).units();
+        const qsizetype at = std::max<qint64>(month - first, 0);
+        assets[at] += std::max<qint64>(*balance, 0) - std::max<qint64>(before, 0);
+        debts[at] += std::min<qint64>(*balance, 0) - std::min<qint64>(before, 0);
+    }
+}
+
 } // namespace
 
 Period Period::Month(qint32 year, qint32 month) {
@@ -121,47 +150,54 @@ std::optional<Period> Period::AllTime(clsDatabase& db) {
 }
 
 QList<NetWorthMonth> NetWorth(clsDatabase& db, const Period& period, const AccountFilter& filter) {
-    // Each account's balance is followed only through the months it changes in: its rows
-    // summed by month in the order the index of accounts and months holds them (so nothing
-    // is sorted), with a running sum. Each change moves the assets or debts by what the
-    // account's balance adds to them, and a running sum over the months gives their totals.
-    // Everything before the period counts in its first month.
-    Statement query(
+    const qint32 first = monthKey(period.fromYear, period.fromMonth);
+    const qint32 last = monthKey(period.toYear, period.toMonth);
+    const qsizetype count = std::max(0, last - first + 1);
+    QList<qint64> assets(count, 0);
+    QList<qint64> debts(count, 0);
+    QHash<qint64, qint64> balances;
+    // Every account's opening balance and what it holds, then the other accounts' sums by
+    // month as the triggers keep them. Everything before the period counts in its first
+    // month.
+    Statement held(
         db.connection(),
         QStringLiteral(
-            "WITH RECURSIVE %1, "
-            "kept(Sequence, AccountID, Type, Opening) AS MATERIALIZED (SELECT Sequence, "
-            "AccountID, COALESCE(Type, ''), COALESCE(OpeningBalance, 0) FROM Account WHERE %2), "
-            "booked(account, k, amount, balance) AS (SELECT Account.Sequence, MAX(%3, ?1), "
-            "SUM(Trans.Amount), COALESCE(Account.OpeningBalance, 0) + SUM(SUM(Trans.Amount)) "
-            "OVER (PARTITION BY Account.Sequence ORDER BY Trans.Year, Trans.Period ROWS "
-            "UNBOUNDED PRECEDING) FROM Account CROSS JOIN Trans ON Trans.AccountID = "
-            "Account.AccountID WHERE %2 AND COALESCE(Account.Type, '') NOT IN ('Investment', "
-            "'Loan') AND (Trans.Year, Trans.Period) <= (?4, ?6) GROUP BY Account.Sequence, "
-            "Trans.Year, Trans.Period), "
-            "held(account, k, amount) AS (SELECT Sequence, ?1, Opening FROM kept "
-            "UNION ALL SELECT kept.Sequence, MAX(COALESCE(CAST(substr(PurchaseDate, 1, 4) "
-            "AS INTEGER) * 12 + CAST(substr(PurchaseDate, 6, 2) AS INTEGER) - 1, ?1), ?1) AS k, "
-            "Total FROM kept INNER JOIN Investment ON Investment.AccountID = kept.AccountID "
-            "WHERE kept.Type = 'Investment' AND k <= ?2 "
-            "UNION ALL SELECT kept.Sequence, ?1, OriginalAmount - PaidAmount FROM kept INNER "
-            "JOIN Loan ON Loan.AccountID = kept.AccountID WHERE kept.Type = 'Loan'), "
-            "changes(k, amount, balance) AS (SELECT k, amount, balance FROM booked "
-            "UNION ALL SELECT k, amount, SUM(amount) OVER (PARTITION BY account ORDER BY k "
-            "ROWS UNBOUNDED PRECEDING) FROM held), "
-            "steps(k, assets, debts) AS (SELECT k, SUM(MAX(balance, 0) - MAX(balance - amount, "
-            "0)), SUM(MIN(balance, 0) - MIN(balance - amount, 0)) FROM changes GROUP BY k) "
-            "SELECT months.k, SUM(steps.assets) OVER running, SUM(steps.debts) OVER running "
-            "FROM months LEFT JOIN steps ON steps.k = months.k WINDOW running AS (ORDER BY "
-            "months.k ROWS UNBOUNDED PRECEDING) ORDER BY months.k")
-            .arg(Months, kept(filter), TransMonth));
-    bindPeriod(query, period);
-    bindFilter(query, filter);
+            "WITH kept(Row, AccountID, Type, Opening) AS MATERIALIZED (SELECT rowid, "
+            "AccountID, COALESCE(Type, ''), COALESCE(OpeningBalance, 0) FROM Account WHERE %1) "
+            "SELECT Row, ?1, Opening FROM kept "
+            "UNION ALL SELECT kept.Row, COALESCE(CAST(substr(PurchaseDate, 1, 4) AS INTEGER) * "
+            "12 + CAST(substr(PurchaseDate, 6, 2) AS INTEGER) - 1, ?1), Total FROM kept INNER "
+            "JOIN Investment ON Investment.AccountID = kept.AccountID "
+            "WHERE kept.Type = 'Investment' "
+            "UNION ALL SELECT kept.Row, ?1, OriginalAmount - PaidAmount FROM kept INNER JOIN "
+            "Loan ON Loan.AccountID = kept.AccountID WHERE kept.Type = 'Loan' "
+            "ORDER BY 1, 2")
+            .arg(kept(filter)));
+    held.bind({first});
+    bindFilter(held, filter);
+    followBalances(held, first, last, balances, assets, debts);
+    Statement booked(
+        db.connection(),
+        QStringLiteral(
+            "SELECT Account.rowid, AccountMonth.Year * 12 + AccountMonth.Period - 1, "
+            "AccountMonth.Amount FROM Account CROSS JOIN AccountMonth ON AccountMonth.AccountID "
+            "= Account.AccountID WHERE %1 AND COALESCE(Account.Type, '') NOT IN "
+            "('Investment', 'Loan') AND AccountMonth.Year <= ?1 "
+            "ORDER BY Account.rowid, AccountMonth.Year, AccountMonth.Period")
+            .arg(kept(filter)));
+    booked.bind({period.toYear});
+    bindFilter(booked, filter);
+    followBalances(booked, first, last, balances, assets, debts);
     QList<NetWorthMonth> months;
-    while (query.step()) {
-        const Currency assets = currencyAt(query, 1);
-        const Currency debts = currencyAt(query, 2);
-        months.append({yearOf(query, 0), monthOf(query, 0), assets, debts, assets + debts});
+    months.reserve(count);
+    qint64 assetsSum = 0;
+    qint64 debtsSum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        assetsSum += assets.at(i);
+        debtsSum += debts.at(i);
+        const qint32 key = first + qint32(i);
+        months.append({key / 12, key % 12 + 1, Currency::fromUnits(assetsSum),
+                       Currency::fromUnits(debtsSum), Currency::fromUnits(assetsSum + debtsSum)});
     }
     return months;
 }

@@ -1,6 +1,7 @@
 #include "SchemaAdditions.h"
 
 #include "Connection.h"
+#include "MonthSums.h"
 #include "TableRebuild.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ void AddMissing(Connection& connection) {
     connection.execute(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS CsvMapping (AccountID TEXT NOT NULL, Layout TEXT NOT NULL, "
         "Mapping TEXT NOT NULL, Used INTEGER NOT NULL, PRIMARY KEY (AccountID, Layout))"));
+    if (!columns.isEmpty())
+        MonthSums::AddMissing(connection);
     transaction.commit();
 }
 

@@ -13,6 +13,8 @@ namespace SchemaAdditions {
 // The CSV mappings kept, one per account and layout (CsvMappingQueries), are a table of
 // their own, CsvMapping, which the undo history does not follow: keeping a mapping is no
 // change a person undoes.
+//
+// Each account's transactions summed by booking month are a table of their own (MonthSums).
 void AddMissing(Connection& connection);
 
 } // namespace SchemaAdditions

@@ -1,6 +1,7 @@
 #include "StatementApply.h"
 
 #include "Connection.h"
+#include "MonthSums.h"
 #include "NoneCategory.h"
 #include "RowInserter.h"
 #include "Schema.h"
@@ -250,6 +251,7 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
     if (rules.duplicates == ApplyRules::Duplicates::ByValues)
         Schema::createImportIndexes(connection);
     HeldRows held(connection, accountID, rules);
+    MonthSums::BulkInsert bulk(connection);
     LineStore store(database, accountID, rules);
     const qsizetype total = statement.lines.size();
     for (qsizetype done = 0; done < total; ++done) {
@@ -291,6 +293,7 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
         if (rules.stopAtRefusal)
             break;
     }
+    bulk.Finish();
     batch.commit();
     if (rules.progress)
         rules.progress(total, total);

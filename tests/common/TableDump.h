@@ -26,3 +26,23 @@ inline QStringList DumpTables(Connection& connection) {
     }
     return rows;
 }
+
+// Each account's sum by booking month, as kept in AccountMonth (kept) or summed from Trans
+// afresh; months that sum to zero are left out, as a removed row may leave its month at zero.
+inline QStringList MonthSumRows(Connection& connection, bool kept) {
+    const QString sums = kept ? QStringLiteral("SELECT AccountID, Year, Period, Amount FROM "
+                                               "AccountMonth")
+                              : QStringLiteral("SELECT AccountID, Year, Period, "
+                                               "SUM(COALESCE(Amount, 0)) AS Amount FROM Trans "
+                                               "WHERE AccountID IS NOT NULL AND Year IS NOT NULL "
+                                               "AND Period IS NOT NULL GROUP BY AccountID, Year, "
+                                               "Period");
+    Statement all(connection, QStringLiteral("SELECT AccountID || ' ' || Year || '-' || Period || "
+                                             "' ' || Amount FROM (%1) WHERE Amount <> 0 ORDER BY "
+                                             "AccountID, Year, Period")
+                                  .arg(sums));
+    QStringList rows;
+    while (all.step())
+        rows << all.value(0, FieldType::Text).toText();
+    return rows;
+}

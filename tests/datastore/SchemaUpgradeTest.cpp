@@ -1,6 +1,7 @@
 #include "SchemaUpgrade.h"
 #include "DataFixture.h"
 #include "Statement.h"
+#include "TableDump.h"
 #include "TestMain.h"
 #include "clsDatabase.h"
 
@@ -85,8 +86,8 @@ private slots:
             // The tables the program adds beside the schema's own come with the first opening.
             QCOMPARE(column(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
                                 "NOT LIKE 'sqlite%' ORDER BY name"),
-                     QStringList({"Account", "Budget", "CsvMapping", "Investment", "Loan", "Trans",
-                                  "_SchemaVersion"}));
+                     QStringList({"Account", "AccountMonth", "Budget", "CsvMapping", "Investment",
+                                  "Loan", "Trans", "_SchemaVersion"}));
             QCOMPARE(column(db, "SELECT COUNT(*) FROM CsvMapping"), QStringList{"0"});
         }
         // The file as it was lies beside it, and opens at the old version.
@@ -146,6 +147,47 @@ private slots:
         database.Execute("INSERT INTO Account (AccountID) VALUES ('A')");
         database.Execute("UPDATE Account SET AccountID = 'Z' WHERE AccountID = 'A'");
         QCOMPARE(column(db, "SELECT AccountID FROM Trans WHERE TransID = 1"), QStringList{"Z"});
+    }
+
+    // The month sums start from the rows a file holds, follow every change to them, and are
+    // made afresh when a trigger that keeps them has gone.
+    void monthSumsFollowTheRows() {
+        ProgramFolder folder;
+        folder.createCurrent();
+        {
+            Connection db(folder.databasePath());
+            db.executeScript(
+                "INSERT INTO Trans (Sequence, AccountID, Amount, Year, Period) VALUES "
+                "(1, 'A', 10000, 2026, 1), (2, 'A', -2500, 2026, 1), (3, 'A', NULL, 2026, 2), "
+                "(4, 'B', 7, 2025, 12), (5, NULL, 9, 2026, 1), (6, 'B', 5, NULL, NULL)");
+        }
+        {
+            clsDatabase database(folder.path(), mView);
+            Connection& db = database.connection();
+            QCOMPARE(MonthSumRows(db, true), QStringList({"A 2026-1 7500", "B 2025-12 7"}));
+            db.executeScript("UPDATE Trans SET Amount = 1 WHERE Sequence = 3; "
+                             "UPDATE Trans SET Year = 2026, Period = 1 WHERE Sequence IN (4, 6); "
+                             "UPDATE Trans SET AccountID = 'C' WHERE Sequence = 5; "
+                             "DELETE FROM Trans WHERE Sequence = 1; "
+                             "INSERT INTO Trans (Sequence, AccountID, Amount, Year, Period) VALUES "
+                             "(7, 'A', 3, 2026, 2), (8, NULL, 1, 2026, 2), (9, 'A', 1, NULL, 2)");
+            QCOMPARE(MonthSumRows(db, true), MonthSumRows(db, false));
+            QCOMPARE(MonthSumRows(db, true),
+                     QStringList({"A 2026-1 -2500", "A 2026-2 4", "B 2026-1 12", "C 2026-1 9"}));
+            // An account's new number carries its sums along with its rows.
+            database.Execute("INSERT INTO Account (AccountID) VALUES ('A')");
+            database.Execute("UPDATE Account SET AccountID = 'Z' WHERE AccountID = 'A'");
+            QCOMPARE(MonthSumRows(db, true), MonthSumRows(db, false));
+            db.executeScript("DROP TRIGGER AccountMonthRemove; DELETE FROM Trans WHERE Sequence = "
+                             "7");
+            QVERIFY(MonthSumRows(db, true) != MonthSumRows(db, false));
+        }
+        clsDatabase database(folder.path(), mView);
+        Connection& db = database.connection();
+        QCOMPARE(MonthSumRows(db, true),
+                 QStringList({"B 2026-1 12", "C 2026-1 9", "Z 2026-1 -2500", "Z 2026-2 1"}));
+        database.Execute("DELETE FROM Trans WHERE Sequence = 3");
+        QCOMPARE(MonthSumRows(db, true), MonthSumRows(db, false));
     }
 
     // Without its backup the file is not upgraded: it stays as it was, and the user is told.

@@ -1,5 +1,6 @@
 #include "CsvMappingQueries.h"
 #include "FakeCurrentRow.h"
+#include "MonthSums.h"
 #include "Statement.h"
 #include "StoreFixture.h"
 #include "TableDump.h"
@@ -59,6 +60,18 @@ private slots:
             db.Execute(QStringLiteral("UPDATE Trans SET Amount = 15000, Description = NULL, "
                                       "PayeeName = x'00ff' WHERE Sequence = 3"));
         });
+        QTest::newRow("rows added in bulk") << Change([](clsDatabase& db) {
+            Transaction transaction(db.connection());
+            MonthSums::BulkInsert bulk(db.connection());
+            db.Execute(QStringLiteral("INSERT INTO Trans (Sequence, AccountID, Amount, Year, "
+                                      "Period) VALUES (12, 'CASH', -70000, 2026, 12), "
+                                      "(13, 'CASH', -30000, 2027, 1)"));
+            bulk.Finish();
+            transaction.commit();
+        });
+        QTest::newRow("rows removed") << Change([](clsDatabase& db) {
+            db.Execute(QStringLiteral("DELETE FROM Trans WHERE Sequence IN (1, 3)"));
+        });
         QTest::newRow("an account deleted") << Change([](clsDatabase& db) {
             db.Execute(QStringLiteral("DELETE FROM Account WHERE AccountID = '4111-01'"));
         });
@@ -92,15 +105,20 @@ private slots:
         QVERIFY(after != before);
         QCOMPARE(mDb->History().UndoName(), QStringLiteral("Change"));
 
+        QCOMPARE(MonthSumRows(mDb->connection(), true), MonthSumRows(mDb->connection(), false));
+
         mDb->UndoStep();
         QCOMPARE(dump(), before);
         QVERIFY(!mDb->History().CanUndo());
         QCOMPARE(mDb->History().RedoName(), QStringLiteral("Change"));
+        QCOMPARE(MonthSumRows(mDb->connection(), true), MonthSumRows(mDb->connection(), false));
 
         mDb->RedoStep();
         QCOMPARE(dump(), after);
+        QCOMPARE(MonthSumRows(mDb->connection(), true), MonthSumRows(mDb->connection(), false));
         mDb->UndoStep();
         QCOMPARE(dump(), before);
+        QCOMPARE(MonthSumRows(mDb->connection(), true), MonthSumRows(mDb->connection(), false));
     }
 
     void stepsGoBackNewestFirstAndANewStepEndsRedo() {

@@ -1,5 +1,6 @@
 #include "StatementApply.h"
 #include "ImportFixture.h"
+#include "TableDump.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -238,6 +239,13 @@ private slots:
         // The refused line's budget row goes with it.
         QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Budget WHERE Category = 'Fuel'")),
                  0);
+        // The month sums count what was stored, and follow the rows again afterwards.
+        Connection& connection = f->database->connection();
+        QCOMPARE(MonthSumRows(connection, true),
+                 QStringList{QStringLiteral("A1 2006-3 ") + (stop ? "10000" : "50000")});
+        f->database->Execute(QStringLiteral(
+            "INSERT INTO Trans (AccountID, Year, Period, Amount) VALUES ('A1', 2006, 3, 5)"));
+        QCOMPARE(MonthSumRows(connection, true), MonthSumRows(connection, false));
     }
 
     // A bad line whose FITID is held is skipped as present before its fault counts.
@@ -266,6 +274,8 @@ private slots:
         QCOMPARE(outcome.stored, qsizetype(0));
         QCOMPARE(outcome.refused.size(), qsizetype(0));
         QVERIFY(f->transactionCount(Account) < 2000);
+        Connection& connection = f->database->connection();
+        QCOMPARE(MonthSumRows(connection, true), MonthSumRows(connection, false));
     }
 };
 
