@@ -30,12 +30,12 @@ xvfb-run -a -s "-screen 0 1024x640x24" sh -c '
     click 3; shot "$1" register
     click 10; shot "$1" investment
     click 12; shot "$1" loan
-    # Tools > Reports: the net worth over the last 12 months, the others over the month.
+    # Tools > Reports: the net worth over the last 12 months it opens on, the others over the month.
     xdotool key ctrl+r
     reports=$(xdotool search --sync --onlyvisible --name "^Reports - " | head -1)
     xdotool windowmove "$reports" 0 0 windowsize "$reports" 1000 620 mousemove 500 300
     report() { sleep 1; import -window "$reports" "$1/report-$2.png"; }
-    xdotool key alt+d Down Down; report "$1" networth
+    report "$1" networth
     xdotool key alt+d Up Up alt+r Down; report "$1" spending
     xdotool key Down; report "$1" budget
     xdotool key Down; report "$1" income

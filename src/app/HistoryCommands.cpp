@@ -3,6 +3,7 @@
 #include "UiServices.h"
 #include "clsView.h"
 #include "frmController.h"
+#include "frmReports.h"
 
 #include <QAction>
 #include <QScopeGuard>
@@ -12,6 +13,13 @@ void frmController::closeStep(const QString& name) {
     if (mGlobals.Database)
         mGlobals.Database->History().CloseStep(name);
     updateUndoMenu();
+    refreshReports();
+}
+
+void frmController::refreshReports() {
+    // An open Reports window shows what the command changed.
+    if (mReports)
+        mReports->Refresh();
 }
 
 void frmController::updateUndoMenu() {
@@ -64,4 +72,5 @@ void frmController::historyStep(const std::function<void()>& step) {
         RefreshView();
     else if (TreeView->currentItem())
         TreeView_NodeClick(TreeView->currentItem());
+    refreshReports();
 }

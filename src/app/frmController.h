@@ -160,6 +160,7 @@ private:
     void endImportSummary();
     // What a command changed becomes one step of the history under that name.
     void closeStep(const QString& name);
+    void refreshReports();
     // Undo and Redo name the step they would take.
     void updateUndoMenu();
     // Runs an undo or redo, then shows the database as it is now.

@@ -33,6 +33,8 @@ ReportScope::ReportScope(clsDatabase& db, qint32 year, qint32 month, QWidget* pa
     cmbPeriod->addItems({QStringLiteral("Month"), QStringLiteral("Year"),
                          QStringLiteral("Last 12 months"), QStringLiteral("All time"),
                          QStringLiteral("From / to")});
+    // A year up to the main window's month: enough for a trend, and the month is at its end.
+    cmbPeriod->setCurrentIndex(int(PeriodKind::Last12Months));
     lblPeriod->setBuddy(cmbPeriod);
     lblFrom = new QLabel(this);
     dtpFrom = monthPicker(QStringLiteral("dtpFrom"), start, this);

@@ -2,6 +2,7 @@
 #include "ReportScope.h"
 #include "SpendingReport.h"
 #include "TestMain.h"
+#include "ViewColumns.h"
 #include "WindowFixture.h"
 #include "frmReports.h"
 
@@ -26,12 +27,15 @@ class ReportsTest : public QObject {
 
     QTemporaryDir out;
 
+    // The window on the main window's month alone, whose figures the cases know.
     static frmReports* open(WindowFixture& f) {
         f.window->mnuT_Reports->trigger();
         auto* reports = f.window->findChild<frmReports*>();
         // The offscreen platform has no window manager to move the activation.
-        if (reports)
+        if (reports) {
             QApplication::setActiveWindow(reports);
+            reports->scope->cmbPeriod->setCurrentIndex(int(ReportScope::PeriodKind::Month));
+        }
         return reports;
     }
     // The texts of a table's column, row by row.
@@ -67,7 +71,8 @@ class ReportsTest : public QObject {
     }
 
 private slots:
-    // Ctrl+R opens one window beside the main window, on its month; a second Ctrl+R raises it.
+    // Ctrl+R opens one window beside the main window, on the 12 months up to its month; a
+    // second Ctrl+R raises it.
     void opensOnceOnTheShownMonth() {
         WindowFixture f;
         QVERIFY(f.loaded);
@@ -77,9 +82,13 @@ private slots:
         QVERIFY(reports);
         QVERIFY(reports->isVisible());
         QVERIFY(!reports->isModal());
+        QCOMPARE(reports->scope->cmbPeriod->currentIndex(),
+                 int(ReportScope::PeriodKind::Last12Months));
         QCOMPARE(reports->scope->dtpFrom->date(), QDate(2007, 1, 1));
         QCOMPARE(reports->lstReports->count(), 4);
         QCOMPARE(reports->lstReports->item(0)->text(), QStringLiteral("Net worth over time"));
+        QCOMPARE(reports->tblFigures->rowCount(), 12);
+        QCOMPARE(reports->tblFigures->item(11, 0)->text(), QStringLiteral("January 2007"));
 
         QApplication::setActiveWindow(f.window.get());
         f.window->mnuT_Reports->trigger();
@@ -348,6 +357,23 @@ private slots:
     }
 
     // The Reports window goes with the data store it reads.
+    // What a command of the main window changes, and its undo, shows in the open report.
+    void followsTheMainWindowsChanges() {
+        WindowFixture f;
+        frmReports* reports = open(f);
+        reports->lstReports->setCurrentRow(3);
+        const QStringList before = column(reports->tblFigures, 2);
+        QApplication::setActiveWindow(f.window.get());
+        f.click(QStringLiteral("Savings"));
+        f.focusCell(f.positionOf(Register::Description, QStringLiteral("Caterer")),
+                    Register::Description);
+        f.ui.answers << UiServices::Answer::Yes;
+        f.window->mnuE_Delete->trigger();
+        QVERIFY2(column(reports->tblFigures, 2) != before, qPrintable(before.join(u',')));
+        f.window->mnuE_Undo->trigger();
+        QCOMPARE(column(reports->tblFigures, 2), before);
+    }
+
     void closesWithTheMainWindow() {
         WindowFixture f;
         QPointer<frmReports> reports = open(f);
