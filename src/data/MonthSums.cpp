@@ -13,32 +13,27 @@ namespace {
 // Nothing in the triggers may abort (hence no upsert, no NOT NULL, and a row without its
 // account or month ignored): a trigger that may makes the engine journal each row's insert
 // on its own, which slows an import two-fold.
-const QString AddTrigger = QStringLiteral(R"sql(
-CREATE TRIGGER AccountMonthAdd AFTER INSERT ON Trans
-BEGIN
+const QString AddNew = QStringLiteral(R"sql(
     INSERT OR IGNORE INTO AccountMonth (AccountID, Year, Period, Amount)
     VALUES (NEW.AccountID, NEW.Year, NEW.Period, 0);
     UPDATE AccountMonth SET Amount = Amount + COALESCE(NEW.Amount, 0)
     WHERE AccountID = NEW.AccountID AND Year = NEW.Year AND Period = NEW.Period;
-END;
 )sql");
 
-const QString OtherTriggers = QStringLiteral(R"sql(
-CREATE TRIGGER AccountMonthRemove AFTER DELETE ON Trans
-BEGIN
+const QString TakeOld = QStringLiteral(R"sql(
     UPDATE AccountMonth SET Amount = Amount - COALESCE(OLD.Amount, 0)
     WHERE AccountID = OLD.AccountID AND Year = OLD.Year AND Period = OLD.Period;
-END;
-CREATE TRIGGER AccountMonthMove AFTER UPDATE OF AccountID, Year, Period, Amount ON Trans
-BEGIN
-    UPDATE AccountMonth SET Amount = Amount - COALESCE(OLD.Amount, 0)
-    WHERE AccountID = OLD.AccountID AND Year = OLD.Year AND Period = OLD.Period;
-    INSERT OR IGNORE INTO AccountMonth (AccountID, Year, Period, Amount)
-    VALUES (NEW.AccountID, NEW.Year, NEW.Period, 0);
-    UPDATE AccountMonth SET Amount = Amount + COALESCE(NEW.Amount, 0)
-    WHERE AccountID = NEW.AccountID AND Year = NEW.Year AND Period = NEW.Period;
-END;
 )sql");
+
+const QString AddTrigger =
+    QStringLiteral("CREATE TRIGGER AccountMonthAdd AFTER INSERT ON Trans BEGIN") + AddNew +
+    QStringLiteral("END;");
+
+const QString OtherTriggers =
+    QStringLiteral("CREATE TRIGGER AccountMonthRemove AFTER DELETE ON Trans BEGIN") + TakeOld +
+    QStringLiteral("END; CREATE TRIGGER AccountMonthMove AFTER UPDATE OF AccountID, Year, "
+                   "Period, Amount ON Trans BEGIN") +
+    TakeOld + AddNew + QStringLiteral("END;");
 
 // The sums of the rows numbered after a row, added to those kept.
 const QString SumRowsAfter = QStringLiteral(
