@@ -356,7 +356,6 @@ private slots:
             QVERIFY2(printed.text.contains(QLatin1String(text)), qPrintable(printed.text));
     }
 
-    // The Reports window goes with the data store it reads.
     // What a command of the main window changes, and its undo, shows in the open report.
     void followsTheMainWindowsChanges() {
         WindowFixture f;
@@ -374,6 +373,7 @@ private slots:
         QCOMPARE(column(reports->tblFigures, 2), before);
     }
 
+    // The Reports window goes with the data store it reads.
     void closesWithTheMainWindow() {
         WindowFixture f;
         QPointer<frmReports> reports = open(f);
