@@ -17,4 +17,9 @@ else
     scripts/build.sh
 fi
 cd "${BUILD_DIR:-build}"
-ctest --output-on-failure --parallel "$(nproc)"
+if ! ctest --output-on-failure --parallel "$(nproc)"; then
+    # LeakSanitizer's own tracer now and then crashes as a process exits, after all its tests
+    # passed (a known fault of the runtime): only then are the failed tests run once more.
+    grep -q "Tracer caught signal" Testing/Temporary/LastTest.log
+    ctest --output-on-failure --rerun-failed
+fi
