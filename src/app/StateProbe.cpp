@@ -144,6 +144,12 @@ QJsonObject treeOf(QTreeWidget* tree) {
                        {QStringLiteral("nodes"), nodes}};
 }
 
+// The text of a table's last cell: a report's last figure.
+QString lastFigure(const QTableWidget& table) {
+    const QTableWidgetItem* item = table.item(table.rowCount() - 1, table.columnCount() - 1);
+    return item ? item->text() : QString();
+}
+
 QJsonObject gridOf(OVGrid* grid) {
     QTableView* view = grid->InnerGrid();
     const QAbstractItemModel* model = view->model();
@@ -243,7 +249,8 @@ QByteArray StateProbe::State() const {
             {QStringLiteral("report"), reports->CurrentReport().Title()},
             {QStringLiteral("chart"), QJsonArray{reports->chartView->viewport()->width(),
                                                  reports->chartView->viewport()->height()}},
-            {QStringLiteral("rows"), reports->tblFigures->rowCount()}};
+            {QStringLiteral("rows"), reports->tblFigures->rowCount()},
+            {QStringLiteral("last"), lastFigure(*reports->tblFigures)}};
     state[QStringLiteral("month")] = w.cmbPeriod->currentText();
     state[QStringLiteral("year")] = w.txtYear->text();
     state[QStringLiteral("total")] = w.txtTotal->text();

@@ -13,21 +13,8 @@ private slots:
     void restoreBringsBackWhatTheBackupHeld();
 
 private:
-    // Deletes the Checking register's row of that description through Edit > Delete Record.
-    static bool deleteRow(RunningProgram& program, const QString& description);
     static qlonglong count(const RunningProgram& program, const QString& description);
 };
-
-bool BackupTest::deleteRow(RunningProgram& program, const QString& description) {
-    const int line = RunningProgram::LineOf(program.State(), 2, description);
-    if (line < 0 || !program.ClickCell(line, 2) ||
-        !program.WaitUntil([](const QJsonObject& s) { return s[u"focusInGrid"].toBool(); }))
-        return false;
-    program.Keys(QStringLiteral("alt+e d"));
-    return program.Answer(QStringLiteral("Are you sure"), QStringLiteral("Return")) &&
-           program.WaitUntil(
-               [&](const QJsonObject& s) { return RunningProgram::LineOf(s, 2, description) < 0; });
-}
 
 qlonglong BackupTest::count(const RunningProgram& program, const QString& description) {
     return program
@@ -47,12 +34,14 @@ void BackupTest::restoreBringsBackWhatTheBackupHeld() {
 
     QVERIFY(program.ClickNode(QStringLiteral("Checking")));
     E2E_WAIT(program, [](const QJsonObject& s) { return s[u"view"].toInt() == 4; });
-    QVERIFY2(deleteRow(program, QStringLiteral("Green Grocer")), program.Describe().constData());
+    QVERIFY2(E2e::DeleteRow(program, QStringLiteral("Green Grocer")),
+             program.Describe().constData());
     program.Keys(QStringLiteral("alt+f n"));
     E2E_WAIT(program, [&](const QJsonObject& s) {
         return s[u"status"].toString() == QStringLiteral("Backed up the database to ") + todays;
     });
-    QVERIFY2(deleteRow(program, QStringLiteral("City Apartments")), program.Describe().constData());
+    QVERIFY2(E2e::DeleteRow(program, QStringLiteral("City Apartments")),
+             program.Describe().constData());
     QCOMPARE(count(program, QStringLiteral("City Apartments")), 0);
 
     program.Keys(QStringLiteral("alt+f r"));

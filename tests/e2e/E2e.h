@@ -43,6 +43,19 @@ inline bool HoldAmountEdit(RunningProgram& program) {
     });
 }
 
+// Deletes the shown register's row of that description through Edit > Delete Record,
+// answered in the real message box; false when the row is still there.
+inline bool DeleteRow(RunningProgram& program, const QString& description) {
+    const int line = RunningProgram::LineOf(program.State(), 2, description);
+    if (line < 0 || !program.ClickCell(line, 2) ||
+        !program.WaitUntil([](const QJsonObject& s) { return s[u"focusInGrid"].toBool(); }))
+        return false;
+    program.Keys(QStringLiteral("alt+e d"));
+    return program.Answer(QStringLiteral("Are you sure"), QStringLiteral("Return")) &&
+           program.WaitUntil(
+               [&](const QJsonObject& s) { return RunningProgram::LineOf(s, 2, description) < 0; });
+}
+
 // Splits the register line through Edit > Split Transaction, giving the new part the
 // amount; false when the dialog did not come or did not close.
 inline bool Split(RunningProgram& program, int line, const QString& amount) {

@@ -10,6 +10,7 @@ class ReportsTest : public QObject {
 
 private slots:
     void savesTheChartAsPng();
+    void followsADeleteInTheMainWindow();
 };
 
 // Ctrl+R opens the Reports window in front; its Ctrl+S writes the chart as a picture of the
@@ -39,6 +40,28 @@ void ReportsTest::savesTheChartAsPng() {
         for (int x = 0; x < image.width() && !varied; ++x)
             varied = image.pixel(x, y) != first;
     QVERIFY(varied);
+}
+
+// A row deleted in the main window, through the real message box, shows at once in the
+// open report's last month.
+void ReportsTest::followsADeleteInTheMainWindow() {
+    RunningProgram program(E2e::TheDesktop());
+    E2E_START(program, E2e::Household());
+    QVERIFY(program.ClickNode(QStringLiteral("Checking")));
+    E2E_WAIT(program, [](const QJsonObject& s) { return s[u"view"].toInt() == 4; });
+    program.Keys(QStringLiteral("ctrl+r"));
+    E2E_WAIT(program, [](const QJsonObject& s) {
+        return s[u"active"].toString() == u"Reports - Orvane Tillwright" &&
+               s[u"reports"][u"rows"].toInt() > 0;
+    });
+    const QString before = program.LastState()[u"reports"][u"last"].toString();
+    QVERIFY(!before.isEmpty());
+    // Out of the way of the register, which the person clicks next.
+    program.MoveActive(1100, 900);
+    QVERIFY2(E2e::DeleteRow(program, QStringLiteral("City Apartments")),
+             program.Describe().constData());
+    E2E_WAIT(program,
+             [&](const QJsonObject& s) { return s[u"reports"][u"last"].toString() != before; });
 }
 
 OTW_TEST(ReportsTest)
