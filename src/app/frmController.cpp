@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -154,6 +155,8 @@ void frmController::createMenus() {
     rule(tools, "mnuT_Rule2");
     mnuT_Reports = item(tools, "mnuT_Reports", QStringLiteral("&Reports..."),
                         QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuT_Schedules =
+        item(tools, "mnuT_Schedules", QStringLiteral("Sc&heduled Transactions..."));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -194,6 +197,7 @@ void frmController::createMenus() {
     command(mnuT_UpdateQuotes, [this] { mnuT_UpdateQuotes_Click(); });
     command(mnuT_Options, [this] { mnuT_Options_Click(); });
     command(mnuT_Reports, [this] { mnuT_Reports_Click(); });
+    command(mnuT_Schedules, [this] { mnuT_Schedules_Click(); });
     command(mnuH_HelpTopics, [this] { modHelp::HelpTopics(mUi, mProgramFolder); });
     command(mnuH_OnTheWeb, [this] { modHelp::OnTheWeb(mUi, mProgramFolder); });
     command(mnuH_OnlineTutorial, [this] { modHelp::OnlineTutorial(mUi, mProgramFolder); });
@@ -288,6 +292,9 @@ void frmController::createClientControls() {
     Grid->SetEventHandler(this);
     Grid->SetUiServices(&mUi);
     Grid->SetProgramFolder(mProgramFolder);
+    Grid->InnerGrid()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Grid->InnerGrid(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { guarded([this, at] { gridMenu(at); }); });
 
     lblTotal = new QLabel(QStringLiteral("Totals:"), mClient);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));

@@ -80,6 +80,7 @@ public:
     QAction* mnuT_UpdateQuotes = nullptr;
     QAction* mnuT_Options = nullptr;
     QAction* mnuT_Reports = nullptr;
+    QAction* mnuT_Schedules = nullptr;
     QAction* mnuH_HelpTopics = nullptr;
     QAction* mnuH_OnTheWeb = nullptr;
     QAction* mnuH_OnlineTutorial = nullptr;
@@ -125,6 +126,13 @@ public:
     void mnuT_Options_Click();
     // Opens the Reports window on the month shown, or raises the one that is open.
     void mnuT_Reports_Click();
+    // The scheduled transactions' list, and after it the window shows what they booked.
+    void mnuT_Schedules_Click();
+    // Offers the scheduled transactions that are due, when there are any; the program does
+    // once its window shows.
+    void OfferDueSchedules();
+    // A template made from the register's current row, monthly from its date.
+    void mnuG_Schedule_Click();
 
     // The window as an import sees it.
     QString StatusText() const override;
@@ -161,6 +169,11 @@ private:
     // What a command changed becomes one step of the history under that name.
     void closeStep(const QString& name);
     void refreshReports();
+    // Shows the due occurrences and enters or skips those the person ticks, as one step;
+    // asked tells the person too when nothing is due.
+    void offerDue(bool asked);
+    // The register's menu on its rows, at a point of the grid's viewport.
+    void gridMenu(const QPoint& at);
     // Undo and Redo name the step they would take.
     void updateUndoMenu();
     // Runs an undo or redo, then shows the database as it is now.

@@ -4,6 +4,7 @@
 #include "frmController.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,5 +19,7 @@ int main(int argc, char** argv) {
     if (!window.Load())
         return 1;
     window.show();
+    // Once the window is up, the scheduled transactions that are due are offered.
+    QTimer::singleShot(0, &window, &frmController::OfferDueSchedules);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "MonthSums.h"
+#include "ScheduleQueries.h"
 #include "TableRebuild.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ void AddMissing(Connection& connection) {
         "Mapping TEXT NOT NULL, Used INTEGER NOT NULL, PRIMARY KEY (AccountID, Layout))"));
     if (!columns.isEmpty())
         MonthSums::AddMissing(connection);
+    ScheduleQueries::AddMissing(connection);
     transaction.commit();
 }
 

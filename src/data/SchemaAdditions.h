@@ -15,6 +15,9 @@ namespace SchemaAdditions {
 // change a person undoes.
 //
 // Each account's transactions summed by booking month are a table of their own (MonthSums).
+//
+// The scheduled transactions are a table of their own, Schedule (ScheduleQueries), which
+// the undo history follows.
 void AddMissing(Connection& connection);
 
 } // namespace SchemaAdditions
