@@ -155,8 +155,7 @@ void frmController::createMenus() {
     rule(tools, "mnuT_Rule2");
     mnuT_Reports = item(tools, "mnuT_Reports", QStringLiteral("&Reports..."),
                         QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuT_Schedules =
-        item(tools, "mnuT_Schedules", QStringLiteral("Sc&heduled Transactions..."));
+    mnuT_Schedules = item(tools, "mnuT_Schedules", QStringLiteral("Sc&heduled Transactions..."));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

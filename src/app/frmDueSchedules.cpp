@@ -21,17 +21,16 @@ frmDueSchedules::frmDueSchedules(const QList<ScheduleQueries::Occurrence>& due, 
     lstDue = new QTreeWidget(this);
     lstDue->setObjectName(QStringLiteral("lstDue"));
     lstDue->setRootIsDecorated(false);
-    lstDue->setHeaderLabels(
-        {QStringLiteral("Date"), QStringLiteral("Account"), QStringLiteral("Description"),
-         QStringLiteral("Amount"), QStringLiteral("Category"), QStringLiteral("Check #")});
+    lstDue->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Account"),
+                             QStringLiteral("Description"), QStringLiteral("Amount"),
+                             QStringLiteral("Category"), QStringLiteral("Check #")});
     for (int i = 0; i < mDue.size(); ++i) {
         const ScheduleQueries::Occurrence& occurrence = mDue.at(i);
         const Schedule& schedule = occurrence.schedule;
         auto* item = new QTreeWidgetItem(
             lstDue, {QLocale().toString(occurrence.date, QLocale::ShortFormat),
-                     occurrence.accountDescription,
-                     schedule.description, schedule.amount.formatTotal(), schedule.category,
-                     schedule.checkID});
+                     occurrence.accountDescription, schedule.description,
+                     schedule.amount.formatTotal(), schedule.category, schedule.checkID});
         item->setData(0, Qt::UserRole, i);
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         item->setCheckState(0, Qt::Checked);

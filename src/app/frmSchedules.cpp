@@ -15,7 +15,8 @@ namespace {
 
 QString endOf(const Schedule& schedule) {
     if (schedule.endDate.isValid())
-        return QStringLiteral("after ") + QLocale().toString(schedule.endDate, QLocale::ShortFormat);
+        return QStringLiteral("after ") +
+               QLocale().toString(schedule.endDate, QLocale::ShortFormat);
     if (schedule.remaining)
         return QString::number(*schedule.remaining) + QStringLiteral(" more");
     return QStringLiteral("never");

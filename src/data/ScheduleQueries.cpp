@@ -110,17 +110,24 @@ std::optional<Schedule> Find(clsDatabase& db, qint64 scheduleID) {
 qint64 Save(clsDatabase& db, const Schedule& schedule) {
     const Variant endDate = schedule.endDate.isValid() ? Variant(schedule.endDate) : Variant();
     const Variant remaining = schedule.remaining ? Variant(*schedule.remaining) : Variant();
-    const QList<Variant> values{schedule.accountID,     schedule.description,
-                                schedule.amount,        schedule.category,
-                                schedule.checkID,       qint64(schedule.every),
-                                qint64(schedule.unit),  schedule.anchor,
-                                schedule.done,          schedule.NextDate(),
-                                endDate,                remaining};
+    const QList<Variant> values{schedule.accountID,
+                                schedule.description,
+                                schedule.amount,
+                                schedule.category,
+                                schedule.checkID,
+                                qint64(schedule.every),
+                                qint64(schedule.unit),
+                                schedule.anchor,
+                                schedule.done,
+                                schedule.NextDate(),
+                                endDate,
+                                remaining};
     if (schedule.scheduleID == 0) {
-        db.Execute(QStringLiteral("INSERT INTO Schedule (AccountID, Description, Amount, "
-                                  "Category, CheckID, Every, Unit, Anchor, Done, NextDate, "
-                                  "EndDate, Remaining) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   values);
+        db.Execute(
+            QStringLiteral("INSERT INTO Schedule (AccountID, Description, Amount, "
+                           "Category, CheckID, Every, Unit, Anchor, Done, NextDate, "
+                           "EndDate, Remaining) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values);
         return db.connection().lastInsertRowid();
     }
     db.Execute(QStringLiteral("UPDATE Schedule SET AccountID = ?, Description = ?, Amount = ?, "
@@ -161,8 +168,7 @@ QList<Occurrence> Due(clsDatabase& db, QDate day) {
             due.append({schedule, account, date});
     }
     std::stable_sort(due.begin(), due.end(), [](const Occurrence& a, const Occurrence& b) {
-        return a.date != b.date ? a.date < b.date
-                                : a.schedule.scheduleID < b.schedule.scheduleID;
+        return a.date != b.date ? a.date < b.date : a.schedule.scheduleID < b.schedule.scheduleID;
     });
     return due;
 }

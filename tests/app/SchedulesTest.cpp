@@ -192,8 +192,8 @@ private slots:
 
     void dueOffer_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("rows");      // booked in Checking
-        QTest::addColumn<QString>("next");  // the template's next date after
+        QTest::addColumn<int>("rows");     // booked in Checking
+        QTest::addColumn<QString>("next"); // the template's next date after
         QTest::addColumn<QString>("step"); // the last step after
         QTest::newRow("enter") << "btnEnter" << 1 << "2006-12-15"
                                << "Enter Scheduled Transactions";
@@ -214,11 +214,11 @@ private slots:
         const qint64 before = f.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans")).toInt64();
         bool shown = false;
         onDialog<frmDueSchedules>([&](frmDueSchedules& d) {
-            QCOMPARE(listed(d.lstDue),
-                     QStringList({shortDate("2006-11-15") + "|Checking|Power Co|-80.00|Utilities|",
-                                  shortDate("2006-12-15") + "|Checking|Power Co|-80.00|Utilities|",
-                                  shortDate("2007-01-15") +
-                                      "|Checking|Power Co|-80.00|Utilities|"}));
+            QCOMPARE(
+                listed(d.lstDue),
+                QStringList({shortDate("2006-11-15") + "|Checking|Power Co|-80.00|Utilities|",
+                             shortDate("2006-12-15") + "|Checking|Power Co|-80.00|Utilities|",
+                             shortDate("2007-01-15") + "|Checking|Power Co|-80.00|Utilities|"}));
             QCOMPARE(ticks(d.lstDue), QStringLiteral("xxx"));
             d.lstDue->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
             QCOMPARE(ticks(d.lstDue), QStringLiteral("x--"));
@@ -253,7 +253,8 @@ private slots:
             QVERIFY(!d.btnEdit->isEnabled());
             d.btnEnterDue->click();
             QTRY_COMPARE(f.ui.messages.size(), 1);
-            QCOMPARE(f.ui.messages.at(0).text, QStringLiteral("No scheduled transactions are due."));
+            QCOMPARE(f.ui.messages.at(0).text,
+                     QStringLiteral("No scheduled transactions are due."));
             d.btnClose->click();
         });
         f.window->mnuT_Schedules->trigger();
@@ -283,9 +284,9 @@ private slots:
             });
             d.btnNew->click();
             undoName();
-            QCOMPARE(listed(d.lstSchedules).at(1),
-                     "Wallet|Pocket money|-20.00|||2 weeks|" + shortDate("2007-02-02") +
-                         "|after " + shortDate("2007-06-30"));
+            QCOMPARE(listed(d.lstSchedules).at(1), "Wallet|Pocket money|-20.00|||2 weeks|" +
+                                                       shortDate("2007-02-02") + "|after " +
+                                                       shortDate("2007-06-30"));
             QCOMPARE(d.lstSchedules->currentItem()->text(1), QStringLiteral("Pocket money"));
 
             onDialog<frmSchedule>([](frmSchedule& e) {
@@ -305,9 +306,9 @@ private slots:
             d.btnClose->click();
         });
         f.window->mnuT_Schedules->trigger();
-        QCOMPARE(undoNames, QStringList({"&Undo New Scheduled Transaction",
-                                         "&Undo Edit Scheduled Transaction",
-                                         "&Undo Delete Scheduled Transaction"}));
+        QCOMPARE(undoNames,
+                 QStringList({"&Undo New Scheduled Transaction", "&Undo Edit Scheduled Transaction",
+                              "&Undo Delete Scheduled Transaction"}));
         f.window->mnuE_Undo->trigger();
         QCOMPARE(ScheduleQueries::All(db(f)).size(), 2);
     }

@@ -138,7 +138,8 @@ private slots:
     // month of its date, the budget row and the balance; the template moves past them.
     void enteringBooksEachMissedOccurrence() {
         const qint64 id = ScheduleQueries::Save(*mDb, rent(day("2024-01-31")));
-        const QList<ScheduleQueries::Occurrence> due = ScheduleQueries::Due(*mDb, day("2024-03-31"));
+        const QList<ScheduleQueries::Occurrence> due =
+            ScheduleQueries::Due(*mDb, day("2024-03-31"));
         QCOMPARE(dates(due), QStringList({"2024-01-31", "2024-02-29", "2024-03-31"}));
         mDb->History().CloseStep(QStringLiteral("Other"));
 
@@ -173,11 +174,11 @@ private slots:
     }
 
     void bookingGivesTheNewRowsKey() {
-        const qint64 transID = ScheduleQueries::BookOccurrence(*mDb, rent(day("2024-05-01")),
-                                                               day("2024-05-01"));
-        QCOMPARE(column("SELECT Description FROM Trans WHERE TransID = " +
-                        QString::number(transID)),
-                 QStringList{"Landlord"});
+        const qint64 transID =
+            ScheduleQueries::BookOccurrence(*mDb, rent(day("2024-05-01")), day("2024-05-01"));
+        QCOMPARE(
+            column("SELECT Description FROM Trans WHERE TransID = " + QString::number(transID)),
+            QStringList{"Landlord"});
     }
 
     void anEmptyCategoryIsBookedAsNone() {
@@ -197,7 +198,8 @@ private slots:
         Schedule schedule = rent(day("2024-01-15"), Unit::Weeks, 2);
         schedule.remaining = 2;
         const qint64 id = ScheduleQueries::Save(*mDb, schedule);
-        const QList<ScheduleQueries::Occurrence> due = ScheduleQueries::Due(*mDb, day("2024-12-31"));
+        const QList<ScheduleQueries::Occurrence> due =
+            ScheduleQueries::Due(*mDb, day("2024-12-31"));
         QCOMPARE(dates(due), QStringList({"2024-01-15", "2024-01-29"}));
         ScheduleQueries::Skip(*mDb, due.mid(0, 1));
         QCOMPARE(ScheduleQueries::Find(*mDb, id)->remaining, std::optional<qint64>(1));
@@ -213,7 +215,8 @@ private slots:
     // A list shown before another change must not book twice or out of turn.
     void anOccurrenceNoLongerDueChangesNothing() {
         ScheduleQueries::Save(*mDb, rent(day("2024-01-31")));
-        const QList<ScheduleQueries::Occurrence> due = ScheduleQueries::Due(*mDb, day("2024-02-29"));
+        const QList<ScheduleQueries::Occurrence> due =
+            ScheduleQueries::Due(*mDb, day("2024-02-29"));
         ScheduleQueries::Enter(*mDb, due.mid(0, 1));
         QVERIFY_THROWS_EXCEPTION(AppError, ScheduleQueries::Enter(*mDb, due));
         QCOMPARE(column("SELECT COUNT(*) FROM Trans WHERE AccountID = 'Chk'"), QStringList{"1"});
@@ -228,7 +231,8 @@ private slots:
         // A template whose account is gone is listed but not offered.
         QCOMPARE(ScheduleQueries::Due(*mDb, day("2024-01-31")).size(), 1);
         QCOMPARE(ScheduleQueries::All(*mDb).at(1).accountDescription, QString());
-        mDb->Execute(QStringLiteral("UPDATE Account SET AccountID = 'Chk2' WHERE AccountID = 'Chk'"));
+        mDb->Execute(
+            QStringLiteral("UPDATE Account SET AccountID = 'Chk2' WHERE AccountID = 'Chk'"));
         QCOMPARE(column("SELECT AccountID FROM Schedule ORDER BY ScheduleID"),
                  QStringList({"Chk2", "Old"}));
         QCOMPARE(ScheduleQueries::All(*mDb).at(0).accountDescription, QStringLiteral("Checking"));
