@@ -29,6 +29,8 @@ template <class Dialog> void onDialog(const std::function<void(Dialog&)>& act) {
             return dialog != nullptr;
         };
         QTRY_VERIFY(find());
+        if (dialog == nullptr)
+            return;
         const auto closer = qScopeGuard([dialog] {
             if (dialog->isVisible())
                 dialog->reject();
