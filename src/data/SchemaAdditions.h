@@ -15,6 +15,9 @@ namespace SchemaAdditions {
 // change a person undoes.
 //
 // Each account's transactions summed by booking month are a table of their own (MonthSums).
+//
+// The two rows of each transfer between accounts are linked in a table of their own
+// (Transfers).
 void AddMissing(Connection& connection);
 
 } // namespace SchemaAdditions

@@ -41,7 +41,8 @@ clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view, Cu
     : mConnection(openDatabase(DatabasePath(programFolder), mLock, opening, mDailyBackupError)),
       mHistory(mConnection, {QStringLiteral("Account"), QStringLiteral("Trans"),
                              QStringLiteral("Budget"), QStringLiteral("Investment"),
-                             QStringLiteral("Loan"), QStringLiteral("AccountMonth")}),
+                             QStringLiteral("Loan"), QStringLiteral("AccountMonth"),
+                             QStringLiteral("TransferLink")}),
       mView(view), mGrid(grid) {
     if (opening.heldLock)
         mLock.emplace(std::move(*opening.heldLock));
