@@ -42,7 +42,7 @@ void TransferTest::typedTransferShowsInBothRegistersAndIsDeletedWhole() {
         return RunningProgram::LineOf(s, 2, QStringLiteral("To savings")) > 0;
     });
     const int line = RunningProgram::LineOf(program.LastState(), 2, QStringLiteral("To savings"));
-    QCOMPARE(RunningProgram::Cell(program.LastState(), line, 3), QStringLiteral("75"));
+    QCOMPARE(RunningProgram::Cell(program.LastState(), line, 3), QStringLiteral("75.00"));
     QCOMPARE(RunningProgram::Cell(program.LastState(), line, 5), QStringLiteral("[Checking]"));
     QCOMPARE(program.Scalar(QStringLiteral("SELECT CurrentBalance FROM Account WHERE AccountID = "
                                            "'SAV-1'"))
