@@ -212,7 +212,7 @@ private:
     QString mLastError;
     QDateTime mLastErrorShown;
     qint32 mDeletedNodeIndex = 0;
-    bool mStoringNewRow = false;  // the row being stored is the new-record row
+    bool mStoringNewRow = false; // the row being stored is the new-record row
     // What the grid's write under way means for a transfer, found out before the write.
     struct TransferWrite {
         bool deleting = false;

@@ -109,9 +109,9 @@ void clsDatabase::MoveMonth(qint32 Sequence, qint32 SubSequence, qint32 Incremen
                 QStringLiteral(" AND Trans.SubSequence = ") + QString::number(SubSequence),
             mConnection, Recordset::CursorType::Keyset, Recordset::LockType::Pessimistic);
     const bool forward = Increment == 1;
-    const auto [newYear, newPeriod] = monthBeside(rs.Value(QStringLiteral("Year")).toLong(),
-                                                  rs.Value(QStringLiteral("Period")).toLong(),
-                                                  forward);
+    const auto [newYear, newPeriod] =
+        monthBeside(rs.Value(QStringLiteral("Year")).toLong(),
+                    rs.Value(QStringLiteral("Period")).toLong(), forward);
 
     const QString category = row.ColumnValue(Register::Category).toText();
     if (!Transfers::AccountNamed(*this, category, mView.AccountID()))
@@ -129,8 +129,8 @@ void clsDatabase::MoveMonth(qint32 Sequence, qint32 SubSequence, qint32 Incremen
             moved ? Transfers::OtherSide(*this, *moved) : std::nullopt) {
         Recordset otherRow;
         otherRow.Open(QStringLiteral("SELECT Year, Period FROM Trans WHERE TransID = ?"),
-                      mConnection, Recordset::CursorType::Keyset,
-                      Recordset::LockType::Pessimistic, {other->transID});
+                      mConnection, Recordset::CursorType::Keyset, Recordset::LockType::Pessimistic,
+                      {other->transID});
         const auto [otherYear, otherPeriod] =
             monthBeside(otherRow.Value(QStringLiteral("Year")).toLong(),
                         otherRow.Value(QStringLiteral("Period")).toLong(), forward);

@@ -82,9 +82,9 @@ private slots:
         QCOMPARE(f->cellText(other, Register::Category), QString("[Checking]"));
         QCOMPARE(f->grid()->DBArrayValue(f->grid()->RowAt(other).DataRow, Register::Amount),
                  Variant(Currency::fromWhole(250)));
-        QCOMPARE(f->grid()->DBArrayValue(f->grid()->RowAt(other).DataRow, Register::PostDate)
-                     .toDate(),
-                 QDate(2007, 1, 20));
+        QCOMPARE(
+            f->grid()->DBArrayValue(f->grid()->RowAt(other).DataRow, Register::PostDate).toDate(),
+            QDate(2007, 1, 20));
 
         // Either side's amount and date carry over to the other.
         editRow("To savings", Register::Amount, Currency::fromWhole(300));

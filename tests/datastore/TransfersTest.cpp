@@ -1,3 +1,4 @@
+#include "Transfers.h"
 #include "BudgetQueries.h"
 #include "FakeCurrentRow.h"
 #include "ReportQueries.h"
@@ -5,7 +6,6 @@
 #include "StoreFixture.h"
 #include "TableDump.h"
 #include "TestMain.h"
-#include "Transfers.h"
 
 #include <functional>
 
@@ -308,8 +308,8 @@ private slots:
     // Each part stays a transfer, so the other account's balance stays as it was.
     void splittingATransferGivesEachPartAnOtherSide() {
         const qint64 id = addTransfer("CHK", "[Visa Card]", -500000);
-        const qint32 part = mDb->SplitTransaction(1, 0, Currency::fromUnits(-300000),
-                                                  Currency::fromUnits(-200000));
+        const qint32 part =
+            mDb->SplitTransaction(1, 0, Currency::fromUnits(-300000), Currency::fromUnits(-200000));
         const qint64 added = *Transfers::RowOf(*mDb, "CHK", 1, part);
         QCOMPARE(amountOf(otherOf(id)), 300000);
         QCOMPARE(row(otherOf(added)),

@@ -44,8 +44,9 @@ void TransferTest::typedTransferShowsInBothRegistersAndIsDeletedWhole() {
     const int line = RunningProgram::LineOf(program.LastState(), 2, QStringLiteral("To savings"));
     QCOMPARE(RunningProgram::Cell(program.LastState(), line, 3), QStringLiteral("75.00"));
     QCOMPARE(RunningProgram::Cell(program.LastState(), line, 5), QStringLiteral("[Checking]"));
-    QCOMPARE(program.Scalar(QStringLiteral("SELECT CurrentBalance FROM Account WHERE AccountID = "
-                                           "'SAV-1'"))
+    QCOMPARE(program
+                 .Scalar(QStringLiteral("SELECT CurrentBalance FROM Account WHERE AccountID = "
+                                        "'SAV-1'"))
                  .toLongLong(),
              750000);
 
@@ -65,13 +66,15 @@ void TransferTest::typedTransferShowsInBothRegistersAndIsDeletedWhole() {
     });
     QTest::qWait(300);
     QVERIFY2(!program.State().contains(u"modal"), program.Describe().constData());
-    QCOMPARE(program.Scalar(QStringLiteral("SELECT COUNT(*) FROM Trans WHERE Description = 'To "
-                                           "savings'"))
+    QCOMPARE(program
+                 .Scalar(QStringLiteral("SELECT COUNT(*) FROM Trans WHERE Description = 'To "
+                                        "savings'"))
                  .toLongLong(),
              0);
     QCOMPARE(program.Scalar(QStringLiteral("SELECT COUNT(*) FROM TransferLink")).toLongLong(), 0);
-    QCOMPARE(program.Scalar(QStringLiteral("SELECT CurrentBalance FROM Account WHERE AccountID = "
-                                           "'CHK-1'"))
+    QCOMPARE(program
+                 .Scalar(QStringLiteral("SELECT CurrentBalance FROM Account WHERE AccountID = "
+                                        "'CHK-1'"))
                  .toLongLong(),
              -1500000);
 
