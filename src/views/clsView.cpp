@@ -245,11 +245,13 @@ bool clsView::DeleteRow() {
 }
 
 std::optional<qint64> clsView::CurrentRegisterRow() const {
+    if (mView != ViewKind::Register)
+        return std::nullopt;
     const OVGrid& grid = *mControls.Grid;
     // The hidden columns hold the row's number as stored, whatever is being typed.
     const Variant sequence = grid.ColumnValue(Register::Sequence);
     const Variant part = grid.ColumnValue(Register::SubSequence);
-    if (mView != ViewKind::Register || sequence.isEmpty() || part.isEmpty())
+    if (sequence.isEmpty() || part.isEmpty())
         return std::nullopt;
     return Transfers::RowOf(*mDatabase, mAccountID, sequence.toLong(), part.toLong());
 }
