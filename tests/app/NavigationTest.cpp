@@ -347,8 +347,8 @@ private slots:
         QStringList categories = valueTexts(category);
         categories.sort();
         // After the budget's categories, the other accounts a row can be a transfer to.
-        QCOMPARE(categories, QStringList({"(none)", "Food", "Holiday", "Rent", "Salary", "Utilities",
-                                          "[Savings]", "[Visa]", "[Wallet]"}));
+        QCOMPARE(categories, QStringList({"(none)", "Food", "Holiday", "Rent", "Salary",
+                                          "Utilities", "[Savings]", "[Visa]", "[Wallet]"}));
         f->focusCell(2, 5);
         f->grid()->SetEditing(true);
         QWidget* focus = QApplication::focusWidget();
