@@ -1,6 +1,7 @@
 // The main window's handlers of the grid's events.
 #include "BudgetQueries.h"
 #include "OVGrid.h"
+#include "Transfers.h"
 #include "UiServices.h"
 #include "ViewColumns.h"
 #include "frmController.h"
@@ -46,6 +47,7 @@ void frmController::storeCheck(bool& CancelUpdate) {
     QString errorMessage;
     if (mGlobals.Database->ValidRow(columnID, errorMessage)) {
         if (mGlobals.View->View() == ViewKind::Register) {
+            noteStoredRow();
             // A category typed for the first time is offered to the next rows.
             GridColumn& categories = Grid->Column(Register::Category);
             const QString category = Grid->ColumnValue(Register::Category).toText();
@@ -64,6 +66,26 @@ void frmController::storeCheck(bool& CancelUpdate) {
     CancelUpdate = true;
 }
 
+void frmController::noteStoredRow() {
+    mTransferWrite = {};
+    if (mStoringNewRow)
+        return;
+    if (const std::optional<qint64> row = mGlobals.View->CurrentRegisterRow())
+        mTransferWrite.categoryBefore = Transfers::CategoryOf(*mGlobals.Database, *row);
+}
+
+void frmController::writeTransfer() {
+    clsDatabase& database = *mGlobals.Database;
+    const TransferWrite write = std::exchange(mTransferWrite, {});
+    if (write.deleting) {
+        if (write.otherSide)
+            Transfers::RemoveSide(database, *write.otherSide);
+        return;
+    }
+    if (const std::optional<qint64> row = mGlobals.View->CurrentRegisterRow())
+        Transfers::KeepInStep(database, *row, write.categoryBefore);
+}
+
 void frmController::AfterUpdate() {
     if (!mGlobals.View)
         return;
@@ -78,6 +100,8 @@ void frmController::WriteDerived() {
     ViewKind view = ViewKind::Current;
     QString account;
     mGlobals.Database->UpdateBalance(view, account);
+    if (view == ViewKind::Register)
+        writeTransfer();
 }
 
 void frmController::afterStore() {
@@ -103,6 +127,9 @@ void frmController::BeforeDelete(bool& CancelDelete) {
 
 void frmController::deleteCheck(bool& CancelDelete) {
     clsView& view = *mGlobals.View;
+    mTransferWrite = {true, std::nullopt, std::nullopt};
+    if (const std::optional<Transfers::Side> other = view.CurrentTransferSide())
+        mTransferWrite.otherSide = other->transID;
     CancelDelete = !view.DeleteRow();
     if (ListsAccounts(view.View()))
         mDeletedNodeIndex = view.FindTreeNodeByTag(clsView::AccountTag(

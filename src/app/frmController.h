@@ -198,6 +198,10 @@ private:
     qint32 selectedNodePosition() const;
     // The grid event handlers' work, run guarded.
     void storeCheck(bool& CancelUpdate);
+    // Before a register row is stored: what it was, for its transfer.
+    void noteStoredRow();
+    // In the grid's write: the other side of a transfer follows the row stored or deleted.
+    void writeTransfer();
     void afterStore();
     void deleteCheck(bool& CancelDelete);
     void afterRemove();
@@ -221,7 +225,13 @@ private:
     QString mLastError;
     QDateTime mLastErrorShown;
     qint32 mDeletedNodeIndex = 0;
-    bool mStoringNewRow = false;  // the row being stored is the new-record row
+    bool mStoringNewRow = false; // the row being stored is the new-record row
+    // What the grid's write under way means for a transfer, found out before the write.
+    struct TransferWrite {
+        bool deleting = false;
+        std::optional<QString> categoryBefore; // of a stored register row being changed
+        std::optional<qint64> otherSide;       // of a register row being deleted
+    } mTransferWrite;
     bool mSwallowRelease = false; // the press before it was refused
     Currency lastActual;
     std::optional<QString> mLastActualCategory; // whose Actual lastActual holds, until used

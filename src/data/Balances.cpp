@@ -1,4 +1,5 @@
 #include "AppError.h"
+#include "Transfers.h"
 #include "ViewColumns.h"
 #include "ViewState.h"
 #include "clsDatabase.h"
@@ -91,7 +92,8 @@ void clsDatabase::CalcTotals(Currency& Total1, Currency& Total2) {
              QStringLiteral(
                  " FROM Account INNER JOIN Trans ON Account.AccountID = Trans.AccountID") +
              QStringLiteral(" WHERE Account.BudgetInclude = TRUE") +
-             QStringLiteral(" AND Year = ") + year + QStringLiteral(" AND Period = ") + period);
+             QStringLiteral(" AND Year = ") + year + QStringLiteral(" AND Period = ") + period +
+             QStringLiteral(" AND ") + Transfers::NotATransfer);
         Total2 = amountOrZero(rs.Value(QStringLiteral("TotAmount")));
         break;
     case ViewKind::Register: {

@@ -2,7 +2,9 @@
 #include "Connection.h"
 #include "CurrentRow.h"
 #include "NoneCategory.h"
+#include "Transfers.h"
 #include "ViewColumns.h"
+#include "ViewState.h"
 #include "clsDatabase.h"
 
 namespace {
@@ -10,6 +12,13 @@ namespace {
 // A row set's Find takes its criterion as text only, so the category is quoted into it.
 QString categoryCriterion(const Variant& category) {
     return QStringLiteral("Category = '") + clsDatabase::ToSqlString(category.toText()) + u'\'';
+}
+
+// The booking month after (forward) or before a month.
+std::pair<qint32, qint32> monthBeside(qint32 year, qint32 period, bool forward) {
+    if (forward)
+        return {period == 12 ? year + 1 : year, period == 12 ? 1 : period + 1};
+    return {period == 1 ? year - 1 : year, period == 1 ? 12 : period - 1};
 }
 
 } // namespace
@@ -99,22 +108,37 @@ void clsDatabase::MoveMonth(qint32 Sequence, qint32 SubSequence, qint32 Incremen
                 QStringLiteral("WHERE Trans.Sequence = ") + QString::number(Sequence) +
                 QStringLiteral(" AND Trans.SubSequence = ") + QString::number(SubSequence),
             mConnection, Recordset::CursorType::Keyset, Recordset::LockType::Pessimistic);
-    const qint32 year = rs.Value(QStringLiteral("Year")).toLong();
-    const qint32 period = rs.Value(QStringLiteral("Period")).toLong();
-
     const bool forward = Increment == 1;
-    const qint32 newYear =
-        forward ? (period == 12 ? year + 1 : year) : (period == 1 ? year - 1 : year);
-    const qint32 newPeriod =
-        forward ? (period == 12 ? 1 : period + 1) : (period == 1 ? 12 : period - 1);
+    const auto [newYear, newPeriod] =
+        monthBeside(rs.Value(QStringLiteral("Year")).toLong(),
+                    rs.Value(QStringLiteral("Period")).toLong(), forward);
 
-    CreateBudgetEntry(row.ColumnValue(Register::Category).toText(), newYear, newPeriod,
-                      NoneCategory, Currency());
+    const QString category = row.ColumnValue(Register::Category).toText();
+    if (!Transfers::AccountNamed(*this, category, mView.AccountID()))
+        CreateBudgetEntry(category, newYear, newPeriod, NoneCategory, Currency());
 
     rs.SetValue(QStringLiteral("Year"), newYear);
     rs.SetValue(QStringLiteral("Period"), newPeriod);
     rs.Update();
     rs.Close();
+    // A transfer's other side moves with it, from its own month, so that both accounts
+    // book the transfer a month later or earlier.
+    const std::optional<qint64> moved =
+        Transfers::RowOf(*this, mView.AccountID(), Sequence, SubSequence);
+    if (const std::optional<Transfers::Side> other =
+            moved ? Transfers::OtherSide(*this, *moved) : std::nullopt) {
+        Recordset otherRow;
+        otherRow.Open(QStringLiteral("SELECT Year, Period FROM Trans WHERE TransID = ?"),
+                      mConnection, Recordset::CursorType::Keyset, Recordset::LockType::Pessimistic,
+                      {other->transID});
+        const auto [otherYear, otherPeriod] =
+            monthBeside(otherRow.Value(QStringLiteral("Year")).toLong(),
+                        otherRow.Value(QStringLiteral("Period")).toLong(), forward);
+        otherRow.SetValue(QStringLiteral("Year"), otherYear);
+        otherRow.SetValue(QStringLiteral("Period"), otherPeriod);
+        otherRow.Update();
+        otherRow.Close();
+    }
     transaction.commit();
 
     if (mRecordset.IsOpen())

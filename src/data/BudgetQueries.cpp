@@ -1,6 +1,7 @@
 #include "BudgetQueries.h"
 
 #include "Statement.h"
+#include "Transfers.h"
 #include "clsDatabase.h"
 
 namespace BudgetQueries {
@@ -25,7 +26,8 @@ std::optional<Currency> Actual(clsDatabase& db, qint32 year, qint32 period,
                     QStringLiteral("SELECT SUM( Amount ) AS TotActual FROM Account INNER JOIN "
                                    "Trans ON Account.AccountID = Trans.AccountID WHERE "
                                    "Account.BudgetInclude = TRUE AND Year = ? AND Period = ? AND "
-                                   "Category = ?"));
+                                   "Category = ? AND ") +
+                        Transfers::NotATransfer);
     query.bind({year, period, category});
     return sum(query);
 }
@@ -36,7 +38,8 @@ QList<ActualTransaction> ActualTransactions(clsDatabase& db, qint32 year, qint32
                     QStringLiteral("SELECT PostDate, Trans.Description, Amount FROM Account "
                                    "INNER JOIN Trans ON Account.AccountID = Trans.AccountID "
                                    "WHERE Account.BudgetInclude = TRUE AND Year = ? AND "
-                                   "Period = ? AND Trans.Category = ?"));
+                                   "Period = ? AND Trans.Category = ? AND ") +
+                        Transfers::NotATransfer);
     query.bind({year, period, category});
     QList<ActualTransaction> transactions;
     while (query.step()) {
@@ -67,7 +70,8 @@ Currency GroupActual(clsDatabase& db, qint32 year, qint32 period, const QString&
                                    "Budget.Period = Trans.Period AND Account.AccountID = "
                                    "Trans.AccountID AND Account.BudgetInclude = TRUE AND "
                                    "Budget.Year = ? AND Budget.Period = ? AND "
-                                   "Budget.CategoryGroup = ?"));
+                                   "Budget.CategoryGroup = ? AND ") +
+                        Transfers::NotATransfer);
     query.bind({year, period, group});
     return sum(query).value_or(Currency());
 }

@@ -2,6 +2,7 @@
 
 #include "NoneCategory.h"
 #include "Statement.h"
+#include "Transfers.h"
 #include "clsDatabase.h"
 
 #include <QHash>
@@ -211,9 +212,9 @@ Spending SpendingByCategory(clsDatabase& db, const Period& period, const Account
             "(Budget.Year, Budget.Period) <= (?4, ?6) ORDER BY Budget.Year DESC, Budget.Period "
             "DESC "
             "LIMIT 1), ?7), Trans.Category, SUM(Trans.Amount) AS Spent FROM Account INNER JOIN "
-            "Trans ON Account.AccountID = Trans.AccountID WHERE %1 AND %2 GROUP BY "
+            "Trans ON Account.AccountID = Trans.AccountID WHERE %1 AND %2 AND %3 GROUP BY "
             "Trans.Category HAVING Spent < 0 ORDER BY Spent, Trans.Category")
-            .arg(InPeriod, kept(filter)));
+            .arg(InPeriod, kept(filter), Transfers::NotATransfer));
     bindPeriod(query, period);
     query.bind(7, NoneCategory, FieldType::Text);
     bindFilter(query, filter);
@@ -234,9 +235,9 @@ QList<CategoryTransaction> TransactionsOf(clsDatabase& db, const Period& period,
                     QStringLiteral("SELECT Trans.PostDate, Account.Description, "
                                    "Trans.Description, Trans.Amount FROM Account INNER JOIN "
                                    "Trans ON Account.AccountID = Trans.AccountID WHERE %1 AND "
-                                   "%2 AND Trans.Category = ?7 ORDER BY Trans.PostDate, "
-                                   "Trans.Sequence, Trans.SubSequence")
-                        .arg(InPeriod, kept(filter)));
+                                   "%2 AND %3 AND Trans.Category = ?7 ORDER BY "
+                                   "Trans.PostDate, Trans.Sequence, Trans.SubSequence")
+                        .arg(InPeriod, kept(filter), Transfers::NotATransfer));
     bindPeriod(query, period);
     query.bind(7, category, FieldType::Text);
     bindFilter(query, filter);
@@ -268,7 +269,7 @@ QList<BudgetMonth> BudgetAgainstActual(clsDatabase& db, const Period& period,
             "Category END, SUM(Amount) FROM budgetRows GROUP BY 1, 2), "
             "spent(k, Category, amount) AS MATERIALIZED (SELECT %2, Trans.Category, "
             "SUM(Trans.Amount) FROM Account INNER JOIN Trans ON Account.AccountID = "
-            "Trans.AccountID WHERE %3 AND %4 GROUP BY Trans.Year, Trans.Period, "
+            "Trans.AccountID WHERE %3 AND %4 AND %5 GROUP BY Trans.Year, Trans.Period, "
             "Trans.Category), "
             "actual(k, name, amount) AS MATERIALIZED (SELECT spent.k, CASE WHEN ?7 THEN "
             "COALESCE(groupOf.grp, ?8) ELSE spent.Category END, SUM(spent.amount) FROM spent "
@@ -280,7 +281,7 @@ QList<BudgetMonth> BudgetAgainstActual(clsDatabase& db, const Period& period,
             "COALESCE(actual.amount, 0) FROM months CROSS JOIN names LEFT JOIN budgeted ON "
             "budgeted.k = months.k AND budgeted.name IS names.name LEFT JOIN actual ON "
             "actual.k = months.k AND actual.name IS names.name ORDER BY months.k, names.name")
-            .arg(Months, TransMonth, InPeriod, kept(filter)));
+            .arg(Months, TransMonth, InPeriod, kept(filter), Transfers::NotATransfer));
     bindPeriod(query, period);
     query.bind(7, byGroup, FieldType::Boolean);
     query.bind(8, NoneCategory, FieldType::Text);
@@ -302,10 +303,10 @@ QList<IncomeExpenseMonth> IncomeExpense(clsDatabase& db, const Period& period,
             "sums(k, income, expense) AS MATERIALIZED (SELECT %2, SUM(CASE WHEN Trans.Amount > "
             "0 THEN Trans.Amount END), SUM(CASE WHEN Trans.Amount < 0 THEN Trans.Amount END) "
             "FROM Account INNER JOIN Trans ON Account.AccountID = Trans.AccountID WHERE %3 AND "
-            "%4 GROUP BY Trans.Year, Trans.Period) "
+            "%4 AND %5 GROUP BY Trans.Year, Trans.Period) "
             "SELECT months.k, COALESCE(sums.income, 0), COALESCE(sums.expense, 0) FROM months "
             "LEFT JOIN sums ON sums.k = months.k ORDER BY months.k")
-            .arg(Months, TransMonth, InPeriod, kept(filter)));
+            .arg(Months, TransMonth, InPeriod, kept(filter), Transfers::NotATransfer));
     bindPeriod(query, period);
     bindFilter(query, filter);
     QList<IncomeExpenseMonth> months;

@@ -13,10 +13,12 @@ class clsDatabase;
 // The figures of the Reports window, summed by the engine over a span of booking months.
 //
 // Every report counts only transactions of accounts that exist (a row whose account is gone
-// counts nowhere), each split part as a row of its own. A transfer (two rows, +x and -x in
-// two accounts) cancels out in the net worth, and in a category's spending when both rows
-// carry that category and both accounts are kept; in income and expense each row counts on
-// its own side.
+// counts nowhere), each split part as a row of its own. A transfer between two accounts
+// (two linked rows, +x and -x, Transfers) is no spending or income: only the net worth counts
+// it, where it cancels out when both accounts are kept. Two unlinked rows of +x and -x (an
+// imported pair) count as any other rows: in a category's spending they cancel out when
+// both carry that category and both accounts are kept; in income and expense each row counts
+// on its own side.
 namespace ReportQueries {
 
 // Booking months from (fromYear, fromMonth) to (toYear, toMonth), both included.

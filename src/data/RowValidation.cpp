@@ -1,6 +1,7 @@
 #include "AppError.h"
 #include "CurrentRow.h"
 #include "NoneCategory.h"
+#include "Transfers.h"
 #include "ViewColumns.h"
 #include "ViewState.h"
 #include "clsDatabase.h"
@@ -94,8 +95,10 @@ bool clsDatabase::ValidRow(int& columnID, QString& errorMessage) {
         }
         if (row.ColumnValue(Register::Category).isEmpty())
             row.SetColumnValue(Register::Category, NoneCategory);
-        CreateBudgetEntry(row.ColumnValue(Register::Category).toText(), mView.Year(),
-                          mView.Period(), NoneCategory, Currency());
+        // Another account's name in brackets makes a transfer, which is no budget category.
+        const QString category = row.ColumnValue(Register::Category).toText();
+        if (!Transfers::AccountNamed(*this, category, mView.AccountID()))
+            CreateBudgetEntry(category, mView.Year(), mView.Period(), NoneCategory, Currency());
         break;
     }
     case ViewKind::Investment:

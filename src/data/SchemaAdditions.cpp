@@ -4,6 +4,7 @@
 #include "MonthSums.h"
 #include "ScheduleQueries.h"
 #include "TableRebuild.h"
+#include "Transfers.h"
 
 #include <algorithm>
 
@@ -33,8 +34,10 @@ void AddMissing(Connection& connection) {
     connection.execute(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS CsvMapping (AccountID TEXT NOT NULL, Layout TEXT NOT NULL, "
         "Mapping TEXT NOT NULL, Used INTEGER NOT NULL, PRIMARY KEY (AccountID, Layout))"));
-    if (!columns.isEmpty())
+    if (!columns.isEmpty()) {
         MonthSums::AddMissing(connection);
+        Transfers::AddMissing(connection);
+    }
     ScheduleQueries::AddMissing(connection);
     transaction.commit();
 }

@@ -18,6 +18,8 @@ namespace SchemaAdditions {
 //
 // The scheduled transactions are a table of their own, Schedule (ScheduleQueries), which
 // the undo history follows.
+// The two rows of each transfer between accounts are linked in a table of their own
+// (Transfers).
 void AddMissing(Connection& connection);
 
 } // namespace SchemaAdditions

@@ -1,5 +1,6 @@
 #include "Characters.h"
 #include "Connection.h"
+#include "Transfers.h"
 #include "clsDatabase.h"
 
 qint32 clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Currency amount1,
@@ -41,11 +42,19 @@ qint32 clsDatabase::SplitTransaction(qint32 Sequence, qint32 SubSequence, Curren
                                 QStringLiteral(" (split #") + QString::number(part) + u')';
     added.SetValue(QStringLiteral("Description"), Characters::Left(description, 50));
     added.Update();
+    const qint64 addedID = mConnection.lastInsertRowid();
     added.Close();
     ViewKind view = ViewKind::Register;
     QString account = original.Value(QStringLiteral("AccountID")).toText();
     original.Close();
     UpdateBalance(view, account);
+    // Both parts of a transfer stay transfers: the other side keeps the first amount and the
+    // new part gets an other side of its own, so the other account's balance stays as it was.
+    const std::optional<qint64> split = Transfers::RowOf(*this, account, Sequence, SubSequence);
+    if (split && Transfers::OtherSide(*this, *split)) {
+        Transfers::KeepInStep(*this, *split, Transfers::CategoryOf(*this, *split));
+        Transfers::KeepInStep(*this, addedID);
+    }
     transaction.commit();
 
     if (mRecordset.IsOpen())

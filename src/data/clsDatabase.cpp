@@ -42,7 +42,8 @@ clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view, Cu
       mHistory(mConnection,
                {QStringLiteral("Account"), QStringLiteral("Trans"), QStringLiteral("Budget"),
                 QStringLiteral("Investment"), QStringLiteral("Loan"),
-                QStringLiteral("AccountMonth"), QStringLiteral("Schedule")}),
+                QStringLiteral("AccountMonth"), QStringLiteral("Schedule"),
+                QStringLiteral("TransferLink")}),
       mView(view), mGrid(grid) {
     if (opening.heldLock)
         mLock.emplace(std::move(*opening.heldLock));

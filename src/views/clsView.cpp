@@ -5,6 +5,7 @@
 #include "AppError.h"
 #include "BudgetQueries.h"
 #include "OVGrid.h"
+#include "Transfers.h"
 #include "UiServices.h"
 #include "ViewColumns.h"
 #include "clsDatabase.h"
@@ -234,10 +235,30 @@ bool clsView::DeleteRow() {
                 AccountQueries::ContentsOf(*mDatabase, mAccountID))
             question += u'\n' + hiddenRowsLine(*contents, mAccountID);
     }
+    if (const std::optional<Transfers::Side> other = CurrentTransferSide())
+        question += QStringLiteral("\nThis is a transfer: its other side in \"") +
+                    other->accountDescription + QStringLiteral("\" is deleted as well.");
     if (mUi.MessageBox(question, UiServices::Icon::Question, UiServices::Buttons::YesNo) !=
         UiServices::Answer::Yes)
         return false;
     return mDatabase->DeleteRow(fromGrid);
+}
+
+std::optional<qint64> clsView::CurrentRegisterRow() const {
+    if (mView != ViewKind::Register)
+        return std::nullopt;
+    const OVGrid& grid = *mControls.Grid;
+    // The hidden columns hold the row's number as stored, whatever is being typed.
+    const Variant sequence = grid.ColumnValue(Register::Sequence);
+    const Variant part = grid.ColumnValue(Register::SubSequence);
+    if (sequence.isEmpty() || part.isEmpty())
+        return std::nullopt;
+    return Transfers::RowOf(*mDatabase, mAccountID, sequence.toLong(), part.toLong());
+}
+
+std::optional<Transfers::Side> clsView::CurrentTransferSide() const {
+    const std::optional<qint64> row = CurrentRegisterRow();
+    return row ? Transfers::OtherSide(*mDatabase, *row) : std::nullopt;
 }
 
 void clsView::ApplyViewLayout() {
@@ -314,6 +335,10 @@ void clsView::ApplyViewLayout() {
                                       mControls.cmbPeriod->currentIndex() + 1);
         for (const QString& name : categories)
             category.AddValueItem(name, name);
+        // Then the other accounts a row can be a transfer to, once each.
+        for (const QString& name : Transfers::CategoriesBesides(*mDatabase, mAccountID))
+            if (!categories.contains(name))
+                category.AddValueItem(name, name);
         hide({Register::AccountID, Register::Year, Register::Period, Register::FITID,
               Register::Sequence, Register::SubSequence});
         totalsLabel = QStringLiteral("Balance:");

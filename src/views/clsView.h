@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Transfers.h"
 #include "ViewControls.h"
 #include "ViewState.h"
 
@@ -40,6 +41,11 @@ public:
     void SetColWidths();
     // Asks before a row is deleted and lets the data store delete what depends on it.
     bool DeleteRow();
+    // The stored row that the register's current row is (or is being stored as); none
+    // before it has its transaction number.
+    std::optional<qint64> CurrentRegisterRow() const;
+    // The other side of the register's current row when that row is a stored transfer.
+    std::optional<Transfers::Side> CurrentTransferSide() const;
     // Whether the grid has the keyboard focus.
     bool GridActive() const;
 

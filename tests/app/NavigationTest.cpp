@@ -346,8 +346,9 @@ private slots:
         QCOMPARE(category.DropDownWidth(), 2000.0);
         QStringList categories = valueTexts(category);
         categories.sort();
-        QCOMPARE(categories,
-                 QStringList({"(none)", "Food", "Holiday", "Rent", "Salary", "Utilities"}));
+        // After the budget's categories, the other accounts a row can be a transfer to.
+        QCOMPARE(categories, QStringList({"(none)", "Food", "Holiday", "Rent", "Salary",
+                                          "Utilities", "[Savings]", "[Visa]", "[Wallet]"}));
         f->focusCell(2, 5);
         f->grid()->SetEditing(true);
         QWidget* focus = QApplication::focusWidget();
@@ -358,14 +359,14 @@ private slots:
         QVERIFY(categoryEditor->isEditable());
         WindowFixture::press(Qt::Key_Escape);
 
-        // A month without budget lines offers nothing.
+        // A month without budget lines offers only the transfers.
         toolbarButton("Forward")->trigger();
-        QCOMPARE(f->grid()->Column(5).ValueItems().size(), 0);
+        QCOMPARE(f->grid()->Column(5).ValueItems().size(), 3);
         toolbarButton("Back")->trigger();
         toolbarButton("Back")->trigger();
         categories = valueTexts(f->grid()->Column(5));
         categories.sort();
-        QCOMPARE(categories, QStringList({"Food", "Gifts"}));
+        QCOMPARE(categories, QStringList({"Food", "Gifts", "[Savings]", "[Visa]", "[Wallet]"}));
     }
 
     // Columns take their share of the grid's width at every window size; a totals box sits
