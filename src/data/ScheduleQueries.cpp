@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "NoneCategory.h"
 #include "Statement.h"
+#include "Transfers.h"
 #include "clsDatabase.h"
 
 #include <QSet>
@@ -183,7 +184,11 @@ qint64 BookOccurrence(clsDatabase& db, const Schedule& schedule, QDate date) {
                {db.GetNextSequence(), schedule.accountID, date, schedule.description,
                 schedule.amount, schedule.checkID, category, year, period});
     const qint64 transID = db.connection().lastInsertRowid();
-    db.CreateBudgetEntry(category, year, period, NoneCategory, Currency());
+    // A template to another account books both sides, as a typed transfer does.
+    if (Transfers::AccountNamed(db, category, schedule.accountID))
+        Transfers::KeepInStep(db, transID);
+    else
+        db.CreateBudgetEntry(category, year, period, NoneCategory, Currency());
     return transID;
 }
 

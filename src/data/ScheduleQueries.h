@@ -42,8 +42,9 @@ QList<Occurrence> Due(clsDatabase& db, QDate day);
 
 // Books one occurrence as a row of the template's account, as a row typed in the register
 // is booked: the next transaction number, the booking month of the date, the category
-// "(none)" when it has none, and the category's budget row in that month. The account's
-// balance is left to the caller. Returns the new row's TransID.
+// "(none)" when it has none, and the category's budget row in that month; a category
+// naming another account books the transfer's other side instead, with that account's
+// balance. The account's own balance is left to the caller. Returns the new row's TransID.
 qint64 BookOccurrence(clsDatabase& db, const Schedule& schedule, QDate date);
 
 // Each occurrence must be its template's next one when its turn comes, so a template's

@@ -192,6 +192,24 @@ private slots:
                  QStringList{"(none)|(none)"});
     }
 
+    // A template to another account books both sides of a transfer, and no budget line.
+    void aTransferTemplateBooksBothSides() {
+        Schedule schedule = rent(day("2024-05-01"));
+        schedule.category = QStringLiteral("[Savings]");
+        ScheduleQueries::Save(*mDb, schedule);
+        ScheduleQueries::Enter(*mDb, ScheduleQueries::Due(*mDb, day("2024-05-01")));
+        QCOMPARE(column("SELECT AccountID || '|' || PostDate || '|' || Amount || '|' || Category "
+                        "|| '|' || Year || '|' || Period FROM Trans WHERE Description = "
+                        "'Landlord' ORDER BY AccountID"),
+                 QStringList({"Chk|2024-05-01|-5000000|[Savings]|2024|5",
+                              "Sav|2024-05-01|5000000|[Checking]|2024|5"}));
+        QCOMPARE(column("SELECT COUNT(*) FROM TransferLink"), QStringList{"2"});
+        QCOMPARE(column("SELECT COUNT(*) FROM Budget"), QStringList{"0"});
+        QCOMPARE(column("SELECT AccountID || '|' || CurrentBalance FROM Account ORDER BY "
+                        "AccountID"),
+                 QStringList({"Chk|-5000000", "Sav|6000000"}));
+    }
+
     // Skipping moves the template on and uses up its count, without booking anything; the
     // last one ends it, and it stays listed.
     void skippingUsesUpTheCount() {
