@@ -28,6 +28,8 @@ xvfb-run -a -s "-screen 0 1024x640x24" sh -c '
     shot "$1" budget-tip
     click 2; shot "$1" type
     click 3; shot "$1" register
+    # View > Running Balance, on for the picture and off again.
+    xdotool key alt+v b; shot "$1" running-balance; xdotool key alt+v b
     click 10; shot "$1" investment
     click 12; shot "$1" loan
     # Tools > Reports: the net worth over the last 12 months it opens on, the others over the month.

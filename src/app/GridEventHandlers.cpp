@@ -204,6 +204,9 @@ void frmController::computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value
             const Variant budgeted = Grid->DBArrayValue(row, Budget::Amount);
             Value = lastActual - amountOrZero(budgeted);
         }
+    } else if (view.View() == ViewKind::Register && view.BalanceColumn() != 0 &&
+               ColIndex == view.BalanceColumn()) {
+        Value = mGlobals.View->BalanceAt(row);
     } else if (view.View() == ViewKind::Loan && ColIndex == Loan::Balance) {
         const Variant original = Grid->DBArrayValue(row, Loan::OriginalAmount);
         const Variant paid = Grid->DBArrayValue(row, Loan::PaidAmount);

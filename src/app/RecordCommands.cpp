@@ -2,6 +2,7 @@
 #include "AppError.h"
 #include "ExportOfx.h"
 #include "OVGrid.h"
+#include "RunningBalanceSetting.h"
 #include "ViewColumns.h"
 #include "clsIni.h"
 #include "clsStockQuote.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 namespace {
@@ -129,18 +131,43 @@ void frmController::mnuT_UpdateQuotes_Click() {
 void frmController::mnuT_Options_Click() {
     if (!StoreHeldRow())
         return;
-    // Whatever the person chose, the accounts counted in the budget may have changed.
-    struct RefreshAfter {
-        clsView& view;
-        ~RefreshAfter() {
-            try {
-                view.Refresh();
-            } catch (const AppError&) {
-                // The error of the dialog itself is the one reported.
-            }
+    // Whatever the person chose, the accounts counted in the budget and the register's
+    // columns may have changed.
+    const auto refreshAfter = qScopeGuard([this] {
+        try {
+            clsIni ini;
+            ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
+            setRunningBalance(RunningBalanceSetting::Read(ini));
+            mGlobals.View->Refresh();
+        } catch (const AppError&) {
+            // The error of the dialog itself is the one reported.
         }
-    } refreshAfter{*mGlobals.View};
+    });
     frmOptions::ShowOptions(nullptr, *mGlobals.Database, mProgramFolder);
+}
+
+void frmController::mnuV_Balance_Click() {
+    const bool on = mnuV_Balance->isChecked();
+    // The refresh would give up the row being typed.
+    if (!StoreHeldRow()) {
+        mnuV_Balance->setChecked(!on);
+        return;
+    }
+    clsIni ini;
+    ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
+    const bool saved = RunningBalanceSetting::Write(ini, on);
+    setRunningBalance(on);
+    if (mGlobals.View)
+        mGlobals.View->Refresh();
+    // The register shows the column all the same, until the program ends.
+    if (!saved)
+        throw AppError(RunningBalanceSetting::NotSavedMessage(ini));
+}
+
+void frmController::setRunningBalance(bool on) {
+    mnuV_Balance->setChecked(on);
+    if (mGlobals.View)
+        mGlobals.View->SetRunningBalance(on);
 }
 
 void frmController::mnuT_Reports_Click() {

@@ -287,5 +287,11 @@ QByteArray StateProbe::State() const {
     }
     state[QStringLiteral("at")] = at;
     state[QStringLiteral("enabled")] = enabled;
+    // The check items of the menus, on or off.
+    QJsonObject checked;
+    for (const QAction* action : w.findChildren<QAction*>())
+        if (action->isCheckable() && !action->objectName().isEmpty())
+            checked[action->objectName()] = action->isChecked();
+    state[QStringLiteral("checked")] = checked;
     return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "OVGrid.h"
+#include "RunningBalanceSetting.h"
 #include "UiServices.h"
 #include "UpDown.h"
 #include "WindowPlacement.h"
@@ -147,6 +148,11 @@ void frmController::createMenus() {
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateUndoMenu();
 
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    mnuV_Balance = item(view, "mnuV_Balance", QStringLiteral("Running &Balance"));
+    mnuV_Balance->setCheckable(true);
+
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
     mnuT_UpdateQuotes = item(tools, "mnuT_UpdateQuotes", QStringLiteral("&Update Quotes"));
@@ -191,6 +197,7 @@ void frmController::createMenus() {
             endImportSummary();
             guarded([this, handler] { (this->*handler)(); });
         });
+    command(mnuV_Balance, [this] { mnuV_Balance_Click(); });
     command(mnuF_Import, [this] { mnuF_Import_Click(); });
     command(mnuF_Export, [this] { mnuF_Export_Click(); });
     command(mnuT_UpdateQuotes, [this] { mnuT_UpdateQuotes_Click(); });
@@ -379,6 +386,9 @@ bool frmController::Load(DatabaseLock* heldLock) {
                                QStringLiteral("\n\nThe program goes on without today's backup."),
                            UiServices::Icon::Exclamation);
         mGlobals.View->SetDatabase(mGlobals.Database.get());
+        clsIni ini;
+        ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
+        setRunningBalance(RunningBalanceSetting::Read(ini));
 
         clsView& view = *mGlobals.View;
         view.SetHoldRefresh(true);

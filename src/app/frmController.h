@@ -77,6 +77,7 @@ public:
     QAction* mnuE_Split = nullptr;
     QAction* mnuE_Undo = nullptr;
     QAction* mnuE_Redo = nullptr;
+    QAction* mnuV_Balance = nullptr;
     QAction* mnuT_UpdateQuotes = nullptr;
     QAction* mnuT_Options = nullptr;
     QAction* mnuT_Reports = nullptr;
@@ -124,6 +125,8 @@ public:
     void mnuF_RestoreBackup_Click();
     void mnuT_UpdateQuotes_Click();
     void mnuT_Options_Click();
+    // Shows or hides the register's Balance column, as the item's check now says.
+    void mnuV_Balance_Click();
     // Opens the Reports window on the month shown, or raises the one that is open.
     void mnuT_Reports_Click();
     // The scheduled transactions' list, and after it the window shows what they booked.
@@ -180,6 +183,9 @@ private:
     void historyStep(const std::function<void()>& step);
     // Shows what a command did in the status bar's first panel, until the next command.
     void showSummary(const QString& text);
+    // The View item's check and the view's Balance column follow the setting, from the next
+    // refresh.
+    void setRunningBalance(bool on);
     // The backups of the program's database, with the number to keep from the settings.
     DatabaseBackup programBackups() const;
 

@@ -393,6 +393,7 @@ void GridModel::rebuildRows() {
 void GridModel::forgetFetched() {
     mComputed.clear();
     mFooters.clear();
+    ++mFetchRound;
 }
 
 void GridModel::lineChanged(int line) {

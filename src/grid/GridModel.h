@@ -62,6 +62,9 @@ public:
     // The text of a group caption or footer line.
     QString groupText(int line) const;
 
+    // Counts how often the computed cells and footers fetched were forgotten.
+    quint64 fetchRound() const { return mFetchRound; }
+
     bool hasPending() const { return mPending.active; }
     int pendingDataRow() const { return mPending.dataRow; }
     void setPending(int dataRow, int column, const Variant& value);
@@ -115,5 +118,6 @@ private:
     bool mCellOpen = false;
     mutable QHash<int, std::vector<Variant>> mComputed; // data row -> computed values
     mutable QHash<int, QString> mFooters;               // group -> footer text
+    quint64 mFetchRound = 0;
     QHash<QString, QColor> mStyles;
 };

@@ -713,6 +713,10 @@ Variant OVGrid::DBArrayValue(int dataRow, int column) const {
     return d->model->value(dataRow, column);
 }
 
+quint64 OVGrid::FetchRound() const {
+    return d->model->fetchRound();
+}
+
 void OVGrid::Delete() {
     const GridRow row = Current();
     if (row.Position < 2)

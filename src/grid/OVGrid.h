@@ -96,6 +96,10 @@ public:
 
     // The bound data of any row and column, as stored or as pending in the current row.
     Variant DBArrayValue(int dataRow, int column) const;
+    // Changes whenever the grid forgets the computed values it fetched (new rows, a row
+    // stored or deleted, rows read again): a host that works out a computed column for
+    // every row at once starts again then.
+    quint64 FetchRound() const;
 
     // Deletes the current row: BeforeDelete, then the delete and WriteDerived in one
     // transaction, then AfterDelete.

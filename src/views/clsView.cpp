@@ -112,6 +112,7 @@ void clsView::Refresh() {
         ~RedrawAgain() { grid->RedrawEnabled(true); }
     } redrawAgain{grid};
     grid->CancelEdit();
+    mBalanceColumn = 0; // the layout adds it again to the new columns
     try {
         grid->DataSource(&mDatabase->GetRows());
     } catch (...) {
@@ -146,6 +147,12 @@ void clsView::RefreshTotals() {
     mControls.txtTotal->setText(total1.formatTotal());
     mControls.txtTotal2->setText(total2.formatTotal());
     FitTotals();
+}
+
+Variant clsView::BalanceAt(int dataRow) {
+    const std::optional<Currency> balance =
+        mBalances.At(*mControls.Grid, *mDatabase, *this, dataRow);
+    return balance ? Variant(*balance) : Variant();
 }
 
 bool clsView::GridActive() const {
@@ -321,6 +328,11 @@ void clsView::ApplyViewLayout() {
         secondTotal = true;
         break;
     case ViewKind::Register: {
+        if (mRunningBalance) {
+            GridColumn& balance = grid.AddColumn();
+            mBalanceColumn = balance.Index();
+            balance.SetCaption(QStringLiteral("Balance"));
+        }
         caption(Register::PostDate, "Date");
         caption(Register::Description, "Description");
         caption(Register::Amount, "Amount");
@@ -420,10 +432,17 @@ void clsView::SetColWidths() {
     }
     case ViewKind::Register: {
         using namespace Register;
-        layout = {
-            {{PostDate, 0.12}, {Description, 0.3}, {Amount, 0.1}, {CheckID, 0.1}, {Category, 0.1}},
-            {Amount, Amount, 2},
-            std::nullopt};
+        // The Balance column takes its room from the Description's.
+        const double description = mBalanceColumn ? 0.2 : 0.3;
+        layout = {{{PostDate, 0.12},
+                   {Description, description},
+                   {Amount, 0.1},
+                   {CheckID, 0.1},
+                   {Category, 0.1}},
+                  {Amount, Amount, 2},
+                  std::nullopt};
+        if (mBalanceColumn)
+            layout.widths.append({mBalanceColumn, 0.1});
         break;
     }
     case ViewKind::Investment: {

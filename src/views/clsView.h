@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Transfers.h"
+#include "RunningBalanceColumn.h"
+#include "Variant.h"
 #include "ViewControls.h"
 #include "ViewState.h"
 
@@ -33,6 +35,13 @@ public:
     void SetAccountID(const QString& accountID) { mAccountID = accountID; }
     bool HasAccount() const { return mHasAccount; }
     void SetHoldRefresh(bool hold);
+    // The register's Balance column, shown from the next refresh when on.
+    bool RunningBalance() const { return mRunningBalance; }
+    void SetRunningBalance(bool on) { mRunningBalance = on; }
+    // The grid column of the register's Balance; 0 when the grid shows none.
+    int BalanceColumn() const { return mBalanceColumn; }
+    // The Balance column's value for a row of the bound row set; null when it has none.
+    Variant BalanceAt(int dataRow);
 
     void Refresh();
     void RefreshTotals();
@@ -79,6 +88,9 @@ private:
     qint32 mYear = 0;
     bool mHoldRefresh = false;
     bool mOverflowReported = false;
+    bool mRunningBalance = false;
+    int mBalanceColumn = 0;
+    RunningBalanceColumn mBalances;
     // Each totals box's left edge and width as the layout places it, in pixels.
     std::optional<std::pair<int, int>> mTotalPlace[2];
     ViewControls mControls;

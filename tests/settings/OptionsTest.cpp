@@ -4,6 +4,7 @@
 #include "frmOptions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -286,6 +287,43 @@ CREATE TEMP TRIGGER LogChange AFTER UPDATE ON Account
         }
         QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(changedAccounts(), QStringList{"visa"});
+    }
+
+    // The register's option shows what the file holds; only a change of it is written.
+    void registerOptionShowsAndStoresTheSetting_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("ticked") << QByteArray() << true << false
+                                << QByteArray("[Settings]\nBankUrl=\nRunningBalance=1\n");
+        QTest::newRow("unticked") << QByteArray("[Settings]\nRunningBalance=1\n") << false << true
+                                  << QByteArray("[Settings]\nRunningBalance=0\nBankUrl=\n");
+        QTest::newRow("left as it was")
+            << QByteArray("[Settings]\nRunningBalance=1\n") << true << true
+            << QByteArray("[Settings]\nRunningBalance=1\nBankUrl=\n");
+    }
+    void registerOptionShowsAndStoresTheSetting() {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, tick);
+        QFETCH(bool, shown);
+        QFETCH(QByteArray, after);
+        if (!before.isEmpty())
+            writeIni(before);
+        QString frame, text;
+        bool was = !shown;
+        showOptions([&](QWidget& dialog) {
+            frame = child<QGroupBox>(dialog, "fraRegister")->title();
+            auto* balance = child<QCheckBox>(dialog, "chkBalance");
+            text = balance->text();
+            was = balance->isChecked();
+            balance->setChecked(tick);
+            click(dialog, "btnOK");
+        });
+        QCOMPARE(frame, QString("Register"));
+        QCOMPARE(text, QString("Show the running balance"));
+        QCOMPARE(was, shown);
+        QCOMPARE(iniBytes(), after);
     }
 
     // A refused statement closes the dialog and reaches the caller; the address and the

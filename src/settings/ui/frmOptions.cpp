@@ -2,7 +2,9 @@
 
 #include "AccountQueries.h"
 #include "AppError.h"
+#include "RunningBalanceSetting.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +46,10 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->verticalHeader()->hide();
     Grid->horizontalHeader()->setStretchLastSection(true);
+    fraRegister = new QGroupBox(QStringLiteral("Register"), this);
+    fraRegister->setObjectName(QStringLiteral("fraRegister"));
+    chkBalance = new QCheckBox(QStringLiteral("Show the running balance"), fraRegister);
+    chkBalance->setObjectName(QStringLiteral("chkBalance"));
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -52,6 +58,8 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
 
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(Grid);
+    auto* registerLayout = new QVBoxLayout(fraRegister);
+    registerLayout->addWidget(chkBalance);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
@@ -60,6 +68,7 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     layout->addWidget(Label1);
     layout->addWidget(txtBankUrl);
     layout->addWidget(Frame1);
+    layout->addWidget(fraRegister);
     layout->addLayout(buttons);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
@@ -72,6 +81,7 @@ void frmOptions::Form_Load(const QString& programFolder) {
     mIni.SetINIFile(clsIni::ProgramFile(programFolder));
     txtBankUrl->setText(
         mIni.GetString(QStringLiteral("Settings"), QStringLiteral("BankUrl"), QString()));
+    chkBalance->setChecked(RunningBalanceSetting::Read(mIni));
 
     const QList<AccountQueries::BudgetChoice> accounts = AccountQueries::BudgetChoices(mDatabase);
 
@@ -100,11 +110,17 @@ void frmOptions::btnOK_Click() {
                                              Grid->item(r, IncludeColumn)->checkState() ==
                                                  Qt::Checked);
         }
+        // Only a changed option is written, so that the file holds what the person set.
+        const bool balance = chkBalance->isChecked();
+        const bool balanceSaved = balance == RunningBalanceSetting::Read(mIni) ||
+                                  RunningBalanceSetting::Write(mIni, balance);
         // The ticks are stored all the same; the person learns that the address is not.
         if (!saved)
             throw AppError(QStringLiteral("The bank's address could not be saved in the "
                                           "settings file '%1'.")
                                .arg(QDir::toNativeSeparators(mIni.INIFile())));
+        if (!balanceSaved)
+            throw AppError(RunningBalanceSetting::NotSavedMessage(mIni));
     } catch (...) {
         // Nothing may cross the event loop; the Options command gets it after exec.
         mFailure = std::current_exception();
