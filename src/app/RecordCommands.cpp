@@ -2,6 +2,8 @@
 #include "AppError.h"
 #include "ExportOfx.h"
 #include "OVGrid.h"
+#include "RegisterSettings.h"
+#include "UiServices.h"
 #include "ViewColumns.h"
 #include "clsIni.h"
 #include "clsStockQuote.h"
@@ -9,6 +11,7 @@
 #include "frmImportCsv.h"
 #include "frmLastImport.h"
 #include "frmOptions.h"
+#include "frmReconcile.h"
 #include "frmReports.h"
 #include "frmSelectAccount.h"
 #include "frmSplit.h"
@@ -17,10 +20,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -129,17 +135,16 @@ void frmController::mnuT_UpdateQuotes_Click() {
 void frmController::mnuT_Options_Click() {
     if (!StoreHeldRow())
         return;
-    // Whatever the person chose, the accounts counted in the budget may have changed.
-    struct RefreshAfter {
-        clsView& view;
-        ~RefreshAfter() {
-            try {
-                view.Refresh();
-            } catch (const AppError&) {
-                // The error of the dialog itself is the one reported.
-            }
+    // Whatever the person chose, the accounts counted in the budget and the register's
+    // options may have changed.
+    const auto refreshAfter = qScopeGuard([this] {
+        applyRegisterOptions();
+        try {
+            mGlobals.View->Refresh();
+        } catch (const AppError&) {
+            // The error of the dialog itself is the one reported.
         }
-    } refreshAfter{*mGlobals.View};
+    });
     frmOptions::ShowOptions(nullptr, *mGlobals.Database, mProgramFolder);
 }
 
@@ -154,6 +159,48 @@ void frmController::mnuT_Reports_Click() {
     }
     mReports->raise();
     mReports->activateWindow();
+}
+
+void frmController::mnuT_Reconcile_Click() {
+    // The rows listed include the one being typed.
+    if (!StoreHeldRow())
+        return;
+    clsView& view = *mGlobals.View;
+    if (view.View() != ViewKind::Register)
+        return;
+    const QTreeWidgetItem* node = TreeView->currentItem();
+    frmReconcile dialog(*mGlobals.Database, view.AccountID(), node ? node->text(0) : QString(),
+                        this);
+    if (dialog.ShowDialog(mToday()))
+        Grid->Refetch();
+}
+
+void frmController::mnuV_State_Click() {
+    const bool show = mnuV_State->isChecked();
+    // Showing the register again would discard the row being typed.
+    if (!StoreHeldRow()) {
+        const QSignalBlocker quiet(mnuV_State);
+        mnuV_State->setChecked(!show);
+        return;
+    }
+    clsIni ini;
+    ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
+    const bool saved = RegisterSettings::SetShowState(ini, show);
+    mGlobals.View->SetShowState(show);
+    mGlobals.View->Refresh();
+    if (!saved)
+        mUi.MessageBox(QStringLiteral("The register's options could not be saved in the settings "
+                                      "file '%1'; they hold until the program ends.")
+                           .arg(QDir::toNativeSeparators(ini.INIFile())),
+                       UiServices::Icon::Exclamation);
+}
+
+void frmController::applyRegisterOptions() {
+    clsIni ini;
+    ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
+    const bool show = RegisterSettings::ShowState(ini);
+    mnuV_State->setChecked(show);
+    mGlobals.View->SetShowState(show);
 }
 
 QString frmController::StatusText() const {

@@ -146,6 +146,11 @@ void frmController::createMenus() {
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateUndoMenu();
 
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu->setObjectName(QStringLiteral("mnuView"));
+    mnuV_State = item(viewMenu, "mnuV_State", QStringLiteral("Reconciliation &State"));
+    mnuV_State->setCheckable(true);
+
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
     mnuT_UpdateQuotes = item(tools, "mnuT_UpdateQuotes", QStringLiteral("&Update Quotes"));
@@ -154,6 +159,9 @@ void frmController::createMenus() {
     rule(tools, "mnuT_Rule2");
     mnuT_Reports = item(tools, "mnuT_Reports", QStringLiteral("&Reports..."),
                         QKeySequence(Qt::CTRL | Qt::Key_R));
+    rule(tools, "mnuT_Rule3");
+    mnuT_Reconcile = item(tools, "mnuT_Reconcile", QStringLiteral("Re&concile..."));
+    mnuT_Reconcile->setEnabled(false); // until a register is shown
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -194,6 +202,8 @@ void frmController::createMenus() {
     command(mnuT_UpdateQuotes, [this] { mnuT_UpdateQuotes_Click(); });
     command(mnuT_Options, [this] { mnuT_Options_Click(); });
     command(mnuT_Reports, [this] { mnuT_Reports_Click(); });
+    command(mnuT_Reconcile, [this] { mnuT_Reconcile_Click(); });
+    command(mnuV_State, [this] { mnuV_State_Click(); });
     command(mnuH_HelpTopics, [this] { modHelp::HelpTopics(mUi, mProgramFolder); });
     command(mnuH_OnTheWeb, [this] { modHelp::OnTheWeb(mUi, mProgramFolder); });
     command(mnuH_OnlineTutorial, [this] { modHelp::OnlineTutorial(mUi, mProgramFolder); });
@@ -357,6 +367,7 @@ bool frmController::Load(DatabaseLock* heldLock) {
         controls.mnuE_MovePrev = mnuE_MovePrev;
         controls.mnuE_Split = mnuE_Split;
         controls.mnuF_Export = mnuF_Export;
+        controls.mnuT_Reconcile = mnuT_Reconcile;
         controls.toolbarNew = Toolbar->findChild<QAction*>(QStringLiteral("New"));
         controls.toolbarDelete = Toolbar->findChild<QAction*>(QStringLiteral("Delete"));
         mGlobals.View = std::make_unique<clsView>(controls, mUi);
@@ -376,6 +387,7 @@ bool frmController::Load(DatabaseLock* heldLock) {
 
         clsView& view = *mGlobals.View;
         view.SetHoldRefresh(true);
+        applyRegisterOptions();
         const QDate today = mToday();
         cmbPeriod->setCurrentIndex(today.month() - 1);
         txtYear->setText(QString::number(today.year()));

@@ -77,9 +77,11 @@ public:
     QAction* mnuE_Split = nullptr;
     QAction* mnuE_Undo = nullptr;
     QAction* mnuE_Redo = nullptr;
+    QAction* mnuV_State = nullptr;
     QAction* mnuT_UpdateQuotes = nullptr;
     QAction* mnuT_Options = nullptr;
     QAction* mnuT_Reports = nullptr;
+    QAction* mnuT_Reconcile = nullptr;
     QAction* mnuH_HelpTopics = nullptr;
     QAction* mnuH_OnTheWeb = nullptr;
     QAction* mnuH_OnlineTutorial = nullptr;
@@ -125,6 +127,10 @@ public:
     void mnuT_Options_Click();
     // Opens the Reports window on the month shown, or raises the one that is open.
     void mnuT_Reports_Click();
+    // Reconciles the register's account with a bank statement.
+    void mnuT_Reconcile_Click();
+    // Shows or hides the register's reconciliation state, as the item is now checked.
+    void mnuV_State_Click();
 
     // The window as an import sees it.
     QString StatusText() const override;
@@ -169,6 +175,8 @@ private:
     void showSummary(const QString& text);
     // The backups of the program's database, with the number to keep from the settings.
     DatabaseBackup programBackups() const;
+    // The register's options as the settings file holds them, in the View menu and the view.
+    void applyRegisterOptions();
 
     // Runs a handler; an error that escapes it is reported.
     void guarded(const std::function<void()>& handler);
@@ -191,6 +199,11 @@ private:
     void computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value);
     // What the accounts in the budget spent in a category in the month shown.
     Variant actualSpending(const QString& category);
+    // The state column's letter for a register row.
+    Variant stateLetter(int dataRow);
+    // False when the person would rather keep the stored amount of the reconciled row
+    // being stored.
+    bool reconciledAmountChangeAllowed();
     void cellTip(qint32 RowKey, QString& CellTipText);
     void groupFooter(qint32 RowKey, QString& Text);
     void selectNodeAt(qint32 position);

@@ -22,6 +22,8 @@ class BulkInsert {
 public:
     explicit BulkInsert(Connection& connection);
     void Finish();
+    // The rows added are numbered after it.
+    qint64 LastRow() const { return mLastRow; }
 
 private:
     Connection& mConnection;

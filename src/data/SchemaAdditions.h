@@ -15,6 +15,8 @@ namespace SchemaAdditions {
 // change a person undoes.
 //
 // Each account's transactions summed by booking month are a table of their own (MonthSums).
+//
+// The reconciliation state of each transaction is a table of its own (Reconciliation).
 void AddMissing(Connection& connection);
 
 } // namespace SchemaAdditions

@@ -39,9 +39,10 @@ Connection openDatabase(const QString& path, std::optional<DatabaseLock>& lock,
 clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view, CurrentRow* grid,
                          const DatabaseOpening& opening)
     : mConnection(openDatabase(DatabasePath(programFolder), mLock, opening, mDailyBackupError)),
-      mHistory(mConnection, {QStringLiteral("Account"), QStringLiteral("Trans"),
-                             QStringLiteral("Budget"), QStringLiteral("Investment"),
-                             QStringLiteral("Loan"), QStringLiteral("AccountMonth")}),
+      mHistory(mConnection,
+               {QStringLiteral("Account"), QStringLiteral("Trans"), QStringLiteral("Budget"),
+                QStringLiteral("Investment"), QStringLiteral("Loan"),
+                QStringLiteral("AccountMonth"), QStringLiteral("TransState")}),
       mView(view), mGrid(grid) {
     if (opening.heldLock)
         mLock.emplace(std::move(*opening.heldLock));

@@ -32,6 +32,11 @@ public:
     void SetAccountID(const QString& accountID) { mAccountID = accountID; }
     bool HasAccount() const { return mHasAccount; }
     void SetHoldRefresh(bool hold);
+    // The register shows each transaction's reconciliation state, from the next refresh.
+    void SetShowState(bool show) { mShowState = show; }
+    bool ShowState() const { return mShowState; }
+    // The register's state column; 0 while it shows none.
+    int StateColumn() const { return mStateColumn; }
 
     void Refresh();
     void RefreshTotals();
@@ -73,6 +78,8 @@ private:
     qint32 mYear = 0;
     bool mHoldRefresh = false;
     bool mOverflowReported = false;
+    bool mShowState = false;
+    int mStateColumn = 0;
     // Each totals box's left edge and width as the layout places it, in pixels.
     std::optional<std::pair<int, int>> mTotalPlace[2];
     ViewControls mControls;

@@ -2,7 +2,9 @@
 
 #include "AccountQueries.h"
 #include "AppError.h"
+#include "RegisterSettings.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +46,10 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->verticalHeader()->hide();
     Grid->horizontalHeader()->setStretchLastSection(true);
+    fraRegister = new QGroupBox(QStringLiteral("Register"), this);
+    fraRegister->setObjectName(QStringLiteral("fraRegister"));
+    chkState = new QCheckBox(QStringLiteral("Show the reconciliation state"), fraRegister);
+    chkState->setObjectName(QStringLiteral("chkState"));
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -52,6 +58,8 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
 
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(Grid);
+    auto* registerLayout = new QVBoxLayout(fraRegister);
+    registerLayout->addWidget(chkState);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
@@ -60,6 +68,7 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     layout->addWidget(Label1);
     layout->addWidget(txtBankUrl);
     layout->addWidget(Frame1);
+    layout->addWidget(fraRegister);
     layout->addLayout(buttons);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
@@ -72,6 +81,7 @@ void frmOptions::Form_Load(const QString& programFolder) {
     mIni.SetINIFile(clsIni::ProgramFile(programFolder));
     txtBankUrl->setText(
         mIni.GetString(QStringLiteral("Settings"), QStringLiteral("BankUrl"), QString()));
+    chkState->setChecked(RegisterSettings::ShowState(mIni));
 
     const QList<AccountQueries::BudgetChoice> accounts = AccountQueries::BudgetChoices(mDatabase);
 
@@ -95,6 +105,9 @@ void frmOptions::btnOK_Click() {
     try {
         const bool saved = mIni.WriteString(QStringLiteral("Settings"), QStringLiteral("BankUrl"),
                                             txtBankUrl->text());
+        // Written only when changed: a missing key is the default.
+        const bool registerSaved = chkState->isChecked() == RegisterSettings::ShowState(mIni) ||
+                                   RegisterSettings::SetShowState(mIni, chkState->isChecked());
         for (int r = 0; r < Grid->rowCount(); ++r) {
             AccountQueries::SetBudgetInclude(mDatabase, Grid->item(r, AccountIDColumn)->text(),
                                              Grid->item(r, IncludeColumn)->checkState() ==
@@ -103,6 +116,10 @@ void frmOptions::btnOK_Click() {
         // The ticks are stored all the same; the person learns that the address is not.
         if (!saved)
             throw AppError(QStringLiteral("The bank's address could not be saved in the "
+                                          "settings file '%1'.")
+                               .arg(QDir::toNativeSeparators(mIni.INIFile())));
+        if (!registerSaved)
+            throw AppError(QStringLiteral("The register's options could not be saved in the "
                                           "settings file '%1'.")
                                .arg(QDir::toNativeSeparators(mIni.INIFile())));
     } catch (...) {

@@ -6,23 +6,24 @@
 #include <exception>
 
 class clsDatabase;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-// The "Options" dialog: the bank's Internet address, kept in the settings file, and the
-// bank, cash and credit-card accounts that count in the budget.
+// The "Options" dialog: the bank's Internet address and the register's options, kept in the
+// settings file, and the bank, cash and credit-card accounts that count in the budget.
 class frmOptions : public QDialog {
     Q_OBJECT
 
 public:
-    // Shows the dialog modally until OK or Cancel. OK stores the address in "ovtw.ini" of
-    // the program's folder and each account's tick in the database; Cancel stores nothing.
-    // A failing statement closes the dialog and its AppError is thrown from here, with
-    // the address and the rows before it stored; so is an address that could not be saved,
-    // once every row is stored.
+    // Shows the dialog modally until OK or Cancel. OK stores the address and the register's
+    // options in "ovtw.ini" of the program's folder and each account's tick in the database;
+    // Cancel stores nothing. A failing statement closes the dialog and its AppError is
+    // thrown from here, with the settings and the rows before it stored; so are settings
+    // that could not be saved, once every row is stored.
     static void ShowOptions(QWidget* owner, clsDatabase& database, const QString& programFolder);
 
 private:
@@ -35,6 +36,8 @@ private:
     QLineEdit* txtBankUrl;
     QGroupBox* Frame1;
     QTableWidget* Grid;
+    QGroupBox* fraRegister;
+    QCheckBox* chkState;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 
