@@ -22,7 +22,7 @@ class BulkInsert {
 public:
     explicit BulkInsert(Connection& connection);
     void Finish();
-    // The rows added are numbered after it.
+    // The last row held before the bulk insert began.
     qint64 LastRow() const { return mLastRow; }
 
 private:
