@@ -1,6 +1,7 @@
 // The main window's handlers of the grid's events.
 #include "BudgetQueries.h"
 #include "OVGrid.h"
+#include "Reconciliation.h"
 #include "Transfers.h"
 #include "UiServices.h"
 #include "ViewColumns.h"
@@ -43,6 +44,11 @@ void frmController::BeforeUpdate(bool& CancelUpdate) {
 }
 
 void frmController::storeCheck(bool& CancelUpdate) {
+    if (!reconciledAmountChangeAllowed()) {
+        // The row goes back to what is stored, and nothing is written.
+        Grid->CancelEdit();
+        return;
+    }
     int columnID = 0;
     QString errorMessage;
     if (mGlobals.Database->ValidRow(columnID, errorMessage)) {
@@ -84,6 +90,25 @@ void frmController::writeTransfer() {
     }
     if (const std::optional<qint64> row = mGlobals.View->CurrentRegisterRow())
         Transfers::KeepInStep(database, *row, write.categoryBefore);
+}
+
+bool frmController::reconciledAmountChangeAllowed() {
+    if (mGlobals.View->View() != ViewKind::Register || Grid->Current().Position == 1)
+        return true;
+    const std::optional<Reconciliation::StoredPart> stored =
+        Reconciliation::PartOf(*mGlobals.Database, Grid->ColumnValue(Register::AccountID).toText(),
+                               Grid->ColumnValue(Register::Sequence).toLong(),
+                               Grid->ColumnValue(Register::SubSequence).toLong());
+    if (!stored || stored->state != Reconciliation::State::Reconciled)
+        return true;
+    const Variant typed = Grid->ColumnValue(Register::Amount);
+    const bool same = typed.isNull() || stored->amount.isNull()
+                          ? typed.isNull() && stored->amount.isNull()
+                          : typed.toCurrency() == stored->amount.toCurrency();
+    return same || mUi.MessageBox(QStringLiteral("This transaction is reconciled. Change its "
+                                                 "amount all the same?"),
+                                  UiServices::Icon::Question,
+                                  UiServices::Buttons::YesNo) == UiServices::Answer::Yes;
 }
 
 void frmController::AfterUpdate() {
@@ -207,12 +232,29 @@ void frmController::computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value
     } else if (view.View() == ViewKind::Register && view.BalanceColumn() != 0 &&
                ColIndex == view.BalanceColumn()) {
         Value = mGlobals.View->BalanceAt(row);
+    } else if (view.View() == ViewKind::Register && ColIndex == view.StateColumn()) {
+        Value = stateLetter(row);
     } else if (view.View() == ViewKind::Loan && ColIndex == Loan::Balance) {
         const Variant original = Grid->DBArrayValue(row, Loan::OriginalAmount);
         const Variant paid = Grid->DBArrayValue(row, Loan::PaidAmount);
         Value = original.isNull() || paid.isNull()
                     ? Variant()
                     : Variant(original.toCurrency() - paid.toCurrency());
+    }
+}
+
+Variant frmController::stateLetter(int dataRow) {
+    const std::optional<Reconciliation::StoredPart> stored = Reconciliation::PartOf(
+        *mGlobals.Database, Grid->DBArrayValue(dataRow, Register::AccountID).toText(),
+        Grid->DBArrayValue(dataRow, Register::Sequence).toLong(),
+        Grid->DBArrayValue(dataRow, Register::SubSequence).toLong());
+    switch (stored ? stored->state : Reconciliation::State::None) {
+    case Reconciliation::State::Cleared:
+        return QStringLiteral("c");
+    case Reconciliation::State::Reconciled:
+        return QStringLiteral("R");
+    default:
+        return Variant();
     }
 }
 

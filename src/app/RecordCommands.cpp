@@ -2,7 +2,7 @@
 #include "AppError.h"
 #include "ExportOfx.h"
 #include "OVGrid.h"
-#include "RunningBalanceSetting.h"
+#include "RegisterSettings.h"
 #include "ViewColumns.h"
 #include "clsIni.h"
 #include "clsStockQuote.h"
@@ -10,6 +10,7 @@
 #include "frmImportCsv.h"
 #include "frmLastImport.h"
 #include "frmOptions.h"
+#include "frmReconcile.h"
 #include "frmReports.h"
 #include "frmSelectAccount.h"
 #include "frmSplit.h"
@@ -18,11 +19,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -132,42 +135,16 @@ void frmController::mnuT_Options_Click() {
     if (!StoreHeldRow())
         return;
     // Whatever the person chose, the accounts counted in the budget and the register's
-    // columns may have changed.
+    // options may have changed.
     const auto refreshAfter = qScopeGuard([this] {
+        applyRegisterOptions();
         try {
-            clsIni ini;
-            ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
-            setRunningBalance(RunningBalanceSetting::Read(ini));
             mGlobals.View->Refresh();
         } catch (const AppError&) {
             // The error of the dialog itself is the one reported.
         }
     });
     frmOptions::ShowOptions(nullptr, *mGlobals.Database, mProgramFolder);
-}
-
-void frmController::mnuV_Balance_Click() {
-    const bool on = mnuV_Balance->isChecked();
-    // The refresh would give up the row being typed.
-    if (!StoreHeldRow()) {
-        mnuV_Balance->setChecked(!on);
-        return;
-    }
-    clsIni ini;
-    ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
-    const bool saved = RunningBalanceSetting::Write(ini, on);
-    setRunningBalance(on);
-    if (mGlobals.View)
-        mGlobals.View->Refresh();
-    // The register shows the column all the same, until the program ends.
-    if (!saved)
-        throw AppError(RunningBalanceSetting::NotSavedMessage(ini));
-}
-
-void frmController::setRunningBalance(bool on) {
-    mnuV_Balance->setChecked(on);
-    if (mGlobals.View)
-        mGlobals.View->SetRunningBalance(on);
 }
 
 void frmController::mnuT_Reports_Click() {
@@ -181,6 +158,50 @@ void frmController::mnuT_Reports_Click() {
     }
     mReports->raise();
     mReports->activateWindow();
+}
+
+void frmController::mnuT_Reconcile_Click() {
+    // The rows listed include the one being typed.
+    if (!StoreHeldRow())
+        return;
+    clsView& view = *mGlobals.View;
+    if (view.View() != ViewKind::Register)
+        return;
+    const QTreeWidgetItem* node = TreeView->currentItem();
+    frmReconcile dialog(*mGlobals.Database, view.AccountID(), node ? node->text(0) : QString(),
+                        this);
+    if (dialog.ShowDialog(mToday()))
+        Grid->Refetch();
+}
+
+void frmController::mnuV_Option_Click(QAction* item, bool (*store)(clsIni&, bool)) {
+    const bool on = item->isChecked();
+    // Showing the register again would give up the row being typed.
+    if (!StoreHeldRow()) {
+        const QSignalBlocker quiet(item);
+        item->setChecked(!on);
+        return;
+    }
+    clsIni ini;
+    ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
+    const bool saved = store(ini, on);
+    // The register shows what the items say all the same, until the program ends.
+    mGlobals.View->SetRunningBalance(mnuV_Balance->isChecked());
+    mGlobals.View->SetShowState(mnuV_State->isChecked());
+    mGlobals.View->Refresh();
+    if (!saved)
+        throw AppError(RegisterSettings::NotSavedMessage(ini));
+}
+
+void frmController::applyRegisterOptions() {
+    clsIni ini;
+    ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
+    const bool balance = RegisterSettings::RunningBalance(ini);
+    const bool state = RegisterSettings::ShowState(ini);
+    mnuV_Balance->setChecked(balance);
+    mnuV_State->setChecked(state);
+    mGlobals.View->SetRunningBalance(balance);
+    mGlobals.View->SetShowState(state);
 }
 
 QString frmController::StatusText() const {

@@ -2,7 +2,7 @@
 
 #include "AppError.h"
 #include "OVGrid.h"
-#include "RunningBalanceSetting.h"
+#include "RegisterSettings.h"
 #include "UiServices.h"
 #include "UpDown.h"
 #include "WindowPlacement.h"
@@ -152,6 +152,8 @@ void frmController::createMenus() {
     view->setObjectName(QStringLiteral("mnuView"));
     mnuV_Balance = item(view, "mnuV_Balance", QStringLiteral("Running &Balance"));
     mnuV_Balance->setCheckable(true);
+    mnuV_State = item(view, "mnuV_State", QStringLiteral("Reconciliation &State"));
+    mnuV_State->setCheckable(true);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
@@ -161,6 +163,9 @@ void frmController::createMenus() {
     rule(tools, "mnuT_Rule2");
     mnuT_Reports = item(tools, "mnuT_Reports", QStringLiteral("&Reports..."),
                         QKeySequence(Qt::CTRL | Qt::Key_R));
+    rule(tools, "mnuT_Rule3");
+    mnuT_Reconcile = item(tools, "mnuT_Reconcile", QStringLiteral("Re&concile..."));
+    mnuT_Reconcile->setEnabled(false); // until a register is shown
     mnuT_Schedules = item(tools, "mnuT_Schedules", QStringLiteral("Sc&heduled Transactions..."));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -197,13 +202,16 @@ void frmController::createMenus() {
             endImportSummary();
             guarded([this, handler] { (this->*handler)(); });
         });
-    command(mnuV_Balance, [this] { mnuV_Balance_Click(); });
+    command(mnuV_Balance,
+            [this] { mnuV_Option_Click(mnuV_Balance, RegisterSettings::SetRunningBalance); });
     command(mnuF_Import, [this] { mnuF_Import_Click(); });
     command(mnuF_Export, [this] { mnuF_Export_Click(); });
     command(mnuT_UpdateQuotes, [this] { mnuT_UpdateQuotes_Click(); });
     command(mnuT_Options, [this] { mnuT_Options_Click(); });
     command(mnuT_Reports, [this] { mnuT_Reports_Click(); });
     command(mnuT_Schedules, [this] { mnuT_Schedules_Click(); });
+    command(mnuT_Reconcile, [this] { mnuT_Reconcile_Click(); });
+    command(mnuV_State, [this] { mnuV_Option_Click(mnuV_State, RegisterSettings::SetShowState); });
     command(mnuH_HelpTopics, [this] { modHelp::HelpTopics(mUi, mProgramFolder); });
     command(mnuH_OnTheWeb, [this] { modHelp::OnTheWeb(mUi, mProgramFolder); });
     command(mnuH_OnlineTutorial, [this] { modHelp::OnlineTutorial(mUi, mProgramFolder); });
@@ -370,6 +378,7 @@ bool frmController::Load(DatabaseLock* heldLock) {
         controls.mnuE_MovePrev = mnuE_MovePrev;
         controls.mnuE_Split = mnuE_Split;
         controls.mnuF_Export = mnuF_Export;
+        controls.mnuT_Reconcile = mnuT_Reconcile;
         controls.toolbarNew = Toolbar->findChild<QAction*>(QStringLiteral("New"));
         controls.toolbarDelete = Toolbar->findChild<QAction*>(QStringLiteral("Delete"));
         mGlobals.View = std::make_unique<clsView>(controls, mUi);
@@ -386,12 +395,10 @@ bool frmController::Load(DatabaseLock* heldLock) {
                                QStringLiteral("\n\nThe program goes on without today's backup."),
                            UiServices::Icon::Exclamation);
         mGlobals.View->SetDatabase(mGlobals.Database.get());
-        clsIni ini;
-        ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
-        setRunningBalance(RunningBalanceSetting::Read(ini));
 
         clsView& view = *mGlobals.View;
         view.SetHoldRefresh(true);
+        applyRegisterOptions();
         const QDate today = mToday();
         cmbPeriod->setCurrentIndex(today.month() - 1);
         txtYear->setText(QString::number(today.year()));

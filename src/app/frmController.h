@@ -25,6 +25,7 @@ class QTreeWidgetItem;
 class UiServices;
 class frmReports;
 class UpDown;
+class clsIni;
 
 // The main window: menus, toolbar with the month and year, navigation tree, grid,
 // totals line and status bar. It owns the view object and the data store.
@@ -78,9 +79,11 @@ public:
     QAction* mnuE_Undo = nullptr;
     QAction* mnuE_Redo = nullptr;
     QAction* mnuV_Balance = nullptr;
+    QAction* mnuV_State = nullptr;
     QAction* mnuT_UpdateQuotes = nullptr;
     QAction* mnuT_Options = nullptr;
     QAction* mnuT_Reports = nullptr;
+    QAction* mnuT_Reconcile = nullptr;
     QAction* mnuT_Schedules = nullptr;
     QAction* mnuH_HelpTopics = nullptr;
     QAction* mnuH_OnTheWeb = nullptr;
@@ -125,10 +128,13 @@ public:
     void mnuF_RestoreBackup_Click();
     void mnuT_UpdateQuotes_Click();
     void mnuT_Options_Click();
-    // Shows or hides the register's Balance column, as the item's check now says.
-    void mnuV_Balance_Click();
+    // Shows or hides a register option's column, as the View item's check now says, and
+    // keeps the choice in the settings file through store.
+    void mnuV_Option_Click(QAction* item, bool (*store)(clsIni&, bool));
     // Opens the Reports window on the month shown, or raises the one that is open.
     void mnuT_Reports_Click();
+    // Reconciles the register's account with a bank statement.
+    void mnuT_Reconcile_Click();
     // The scheduled transactions' list, and after it the window shows what they booked.
     void mnuT_Schedules_Click();
     // Offers the scheduled transactions that are due, when there are any; the program does
@@ -183,11 +189,10 @@ private:
     void historyStep(const std::function<void()>& step);
     // Shows what a command did in the status bar's first panel, until the next command.
     void showSummary(const QString& text);
-    // The View item's check and the view's Balance column follow the setting, from the next
-    // refresh.
-    void setRunningBalance(bool on);
     // The backups of the program's database, with the number to keep from the settings.
     DatabaseBackup programBackups() const;
+    // The register's options as the settings file holds them, in the View menu and the view.
+    void applyRegisterOptions();
 
     // Runs a handler; an error that escapes it is reported.
     void guarded(const std::function<void()>& handler);
@@ -214,6 +219,11 @@ private:
     void computedValue(qint32 RowKey, qint32 ColIndex, Variant& Value);
     // What the accounts in the budget spent in a category in the month shown.
     Variant actualSpending(const QString& category);
+    // The state column's letter for a register row.
+    Variant stateLetter(int dataRow);
+    // False when the person would rather keep the stored amount of the reconciled row
+    // being stored.
+    bool reconciledAmountChangeAllowed();
     void cellTip(qint32 RowKey, QString& CellTipText);
     void groupFooter(qint32 RowKey, QString& Text);
     void selectNodeAt(qint32 position);

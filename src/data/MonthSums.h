@@ -22,6 +22,8 @@ class BulkInsert {
 public:
     explicit BulkInsert(Connection& connection);
     void Finish();
+    // The last row held before the bulk insert began.
+    qint64 LastRow() const { return mLastRow; }
 
 private:
     Connection& mConnection;

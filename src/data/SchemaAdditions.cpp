@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "MonthSums.h"
+#include "Reconciliation.h"
 #include "ScheduleQueries.h"
 #include "TableRebuild.h"
 #include "Transfers.h"
@@ -37,6 +38,7 @@ void AddMissing(Connection& connection) {
     if (!columns.isEmpty()) {
         MonthSums::AddMissing(connection);
         Transfers::AddMissing(connection);
+        Reconciliation::AddMissing(connection);
     }
     ScheduleQueries::AddMissing(connection);
     transaction.commit();

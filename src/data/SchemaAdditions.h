@@ -20,6 +20,7 @@ namespace SchemaAdditions {
 // the undo history follows.
 // The two rows of each transfer between accounts are linked in a table of their own
 // (Transfers).
+// The reconciliation state of each transaction is a table of its own (Reconciliation).
 void AddMissing(Connection& connection);
 
 } // namespace SchemaAdditions

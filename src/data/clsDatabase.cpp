@@ -43,7 +43,7 @@ clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view, Cu
                {QStringLiteral("Account"), QStringLiteral("Trans"), QStringLiteral("Budget"),
                 QStringLiteral("Investment"), QStringLiteral("Loan"),
                 QStringLiteral("AccountMonth"), QStringLiteral("Schedule"),
-                QStringLiteral("TransferLink")}),
+                QStringLiteral("TransferLink"), QStringLiteral("TransState")}),
       mView(view), mGrid(grid) {
     if (opening.heldLock)
         mLock.emplace(std::move(*opening.heldLock));

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "MonthSums.h"
 #include "NoneCategory.h"
+#include "Reconciliation.h"
 #include "RowInserter.h"
 #include "Schema.h"
 #include "Statement.h"
@@ -294,6 +295,8 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
             break;
     }
     bulk.Finish();
+    // The bank reported every row it added.
+    Reconciliation::MarkClearedAfter(connection, bulk.LastRow());
     batch.commit();
     if (rules.progress)
         rules.progress(total, total);

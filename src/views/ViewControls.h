@@ -24,6 +24,7 @@ struct ViewControls {
     QAction* mnuE_MovePrev = nullptr;
     QAction* mnuE_Split = nullptr;
     QAction* mnuF_Export = nullptr;
+    QAction* mnuT_Reconcile = nullptr;
     QAction* toolbarNew = nullptr;
     QAction* toolbarDelete = nullptr;
 };

@@ -229,6 +229,7 @@ void clsView::EnableDisable() {
     mControls.mnuF_Export->setEnabled(
         !editing && mHasAccount &&
         (mAccountType == u"Credit Card" || mAccountType == u"Cash" || mAccountType == u"Bank"));
+    mControls.mnuT_Reconcile->setEnabled(mView == ViewKind::Register);
 }
 
 bool clsView::DeleteRow() {
@@ -280,6 +281,7 @@ void clsView::ApplyViewLayout() {
     // Views outside the six keep the totals line as it is.
     std::optional<QString> totalsLabel;
     bool secondTotal = false;
+    mStateColumn = 0;
     switch (mView) {
     case ViewKind::NetWorth: {
         caption(NetWorth::Description, "Description");
@@ -353,6 +355,14 @@ void clsView::ApplyViewLayout() {
                 category.AddValueItem(name, name);
         hide({Register::AccountID, Register::Year, Register::Period, Register::FITID,
               Register::Sequence, Register::SubSequence});
+        if (mShowState) {
+            GridColumn& state = grid.AddColumn();
+            state.SetDisplayPosition(grid.Column(Register::CheckID).DisplayPosition());
+            state.SetCaption(QStringLiteral("Clr"));
+            state.SetAlignment(Qt::AlignCenter);
+            state.SetReadOnly(true);
+            mStateColumn = state.Index();
+        }
         totalsLabel = QStringLiteral("Balance:");
         break;
     }
@@ -479,6 +489,14 @@ void clsView::SetColWidths() {
         qint32(std::nearbyint(grid.Width() - grid.InnerGrid()->verticalHeader()->width() * px));
     for (const auto& [column, fraction] : std::as_const(layout.widths))
         grid.Column(column).SetWidth(qint32(std::nearbyint(width * fraction)));
+    if (mStateColumn) {
+        // Just wide enough for its heading.
+        const QFontMetrics metrics = grid.InnerGrid()->horizontalHeader()->fontMetrics();
+        grid.Column(mStateColumn)
+            .SetWidth((metrics.horizontalAdvance(grid.Column(mStateColumn).Caption()) +
+                       2 * metrics.averageCharWidth() + 8) *
+                      px);
+    }
 
     auto place = [&](std::optional<std::pair<int, int>>& placed, const Box& at) {
         const GridColumn& column = grid.Column(at.column);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Transfers.h"
 #include "RunningBalanceColumn.h"
+#include "Transfers.h"
 #include "Variant.h"
 #include "ViewControls.h"
 #include "ViewState.h"
@@ -42,6 +42,11 @@ public:
     int BalanceColumn() const { return mBalanceColumn; }
     // The Balance column's value for a row of the bound row set; null when it has none.
     Variant BalanceAt(int dataRow);
+    // The register shows each transaction's reconciliation state, from the next refresh.
+    void SetShowState(bool show) { mShowState = show; }
+    bool ShowState() const { return mShowState; }
+    // The register's state column; 0 while it shows none.
+    int StateColumn() const { return mStateColumn; }
 
     void Refresh();
     void RefreshTotals();
@@ -91,6 +96,8 @@ private:
     bool mRunningBalance = false;
     int mBalanceColumn = 0;
     RunningBalanceColumn mBalances;
+    bool mShowState = false;
+    int mStateColumn = 0;
     // Each totals box's left edge and width as the layout places it, in pixels.
     std::optional<std::pair<int, int>> mTotalPlace[2];
     ViewControls mControls;

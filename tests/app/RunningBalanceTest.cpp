@@ -288,7 +288,7 @@ private slots:
         f->window->mnuV_Balance->trigger();
         QTRY_COMPARE(f->ui.messages.size(), 1);
         QCOMPARE(f->ui.messages[0].text,
-                 "The running balance setting could not be saved in the settings file '" +
+                 "The register's options could not be saved in the settings file '" +
                      f->folder.path() + "/ovtw.ini'.");
         // The register shows it for the session all the same.
         QVERIFY(f->view().BalanceColumn());

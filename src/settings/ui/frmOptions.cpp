@@ -2,7 +2,7 @@
 
 #include "AccountQueries.h"
 #include "AppError.h"
-#include "RunningBalanceSetting.h"
+#include "RegisterSettings.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -50,6 +50,8 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     fraRegister->setObjectName(QStringLiteral("fraRegister"));
     chkBalance = new QCheckBox(QStringLiteral("Show the running balance"), fraRegister);
     chkBalance->setObjectName(QStringLiteral("chkBalance"));
+    chkState = new QCheckBox(QStringLiteral("Show the reconciliation state"), fraRegister);
+    chkState->setObjectName(QStringLiteral("chkState"));
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -60,6 +62,7 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     frameLayout->addWidget(Grid);
     auto* registerLayout = new QVBoxLayout(fraRegister);
     registerLayout->addWidget(chkBalance);
+    registerLayout->addWidget(chkState);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
@@ -81,7 +84,8 @@ void frmOptions::Form_Load(const QString& programFolder) {
     mIni.SetINIFile(clsIni::ProgramFile(programFolder));
     txtBankUrl->setText(
         mIni.GetString(QStringLiteral("Settings"), QStringLiteral("BankUrl"), QString()));
-    chkBalance->setChecked(RunningBalanceSetting::Read(mIni));
+    chkBalance->setChecked(RegisterSettings::RunningBalance(mIni));
+    chkState->setChecked(RegisterSettings::ShowState(mIni));
 
     const QList<AccountQueries::BudgetChoice> accounts = AccountQueries::BudgetChoices(mDatabase);
 
@@ -110,17 +114,21 @@ void frmOptions::btnOK_Click() {
                                              Grid->item(r, IncludeColumn)->checkState() ==
                                                  Qt::Checked);
         }
-        // Only a changed option is written, so that the file holds what the person set.
+        // Only a changed option is written, so that the file holds what the person set (a
+        // missing key is the default).
         const bool balance = chkBalance->isChecked();
-        const bool balanceSaved = balance == RunningBalanceSetting::Read(mIni) ||
-                                  RunningBalanceSetting::Write(mIni, balance);
+        const bool state = chkState->isChecked();
+        const bool registerSaved = (balance == RegisterSettings::RunningBalance(mIni) ||
+                                    RegisterSettings::SetRunningBalance(mIni, balance)) &&
+                                   (state == RegisterSettings::ShowState(mIni) ||
+                                    RegisterSettings::SetShowState(mIni, state));
         // The ticks are stored all the same; the person learns that the address is not.
         if (!saved)
             throw AppError(QStringLiteral("The bank's address could not be saved in the "
                                           "settings file '%1'.")
                                .arg(QDir::toNativeSeparators(mIni.INIFile())));
-        if (!balanceSaved)
-            throw AppError(RunningBalanceSetting::NotSavedMessage(mIni));
+        if (!registerSaved)
+            throw AppError(RegisterSettings::NotSavedMessage(mIni));
     } catch (...) {
         // Nothing may cross the event loop; the Options command gets it after exec.
         mFailure = std::current_exception();

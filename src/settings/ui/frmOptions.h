@@ -38,6 +38,7 @@ private:
     QTableWidget* Grid;
     QGroupBox* fraRegister;
     QCheckBox* chkBalance;
+    QCheckBox* chkState;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 
