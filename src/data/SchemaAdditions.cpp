@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "MonthSums.h"
 #include "TableRebuild.h"
+#include "TransSearch.h"
 
 #include <algorithm>
 
@@ -32,8 +33,10 @@ void AddMissing(Connection& connection) {
     connection.execute(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS CsvMapping (AccountID TEXT NOT NULL, Layout TEXT NOT NULL, "
         "Mapping TEXT NOT NULL, Used INTEGER NOT NULL, PRIMARY KEY (AccountID, Layout))"));
-    if (!columns.isEmpty())
+    if (!columns.isEmpty()) {
         MonthSums::AddMissing(connection);
+        TransSearch::AddMissing(connection);
+    }
     transaction.commit();
 }
 

@@ -15,6 +15,10 @@ namespace SchemaAdditions {
 // change a person undoes.
 //
 // Each account's transactions summed by booking month are a table of their own (MonthSums).
+//
+// The texts Find searches are indexed in a table of their own (TransSearch). Made for a
+// file that lacks it as the file opens, once: then every change keeps it in step, and the
+// first Find needs no wait.
 void AddMissing(Connection& connection);
 
 } // namespace SchemaAdditions

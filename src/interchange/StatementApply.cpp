@@ -6,6 +6,7 @@
 #include "RowInserter.h"
 #include "Schema.h"
 #include "Statement.h"
+#include "TransSearch.h"
 #include "Variant.h"
 #include "clsDatabase.h"
 
@@ -252,6 +253,7 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
         Schema::createImportIndexes(connection);
     HeldRows held(connection, accountID, rules);
     MonthSums::BulkInsert bulk(connection);
+    TransSearch::BulkInsert searched(connection);
     LineStore store(database, accountID, rules);
     const qsizetype total = statement.lines.size();
     for (qsizetype done = 0; done < total; ++done) {
@@ -294,6 +296,7 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
             break;
     }
     bulk.Finish();
+    searched.Finish();
     batch.commit();
     if (rules.progress)
         rules.progress(total, total);
