@@ -282,6 +282,7 @@ private slots:
     // for the rows after it, and undoing and redoing the apply takes them out and back.
     void storedRowsAreSearchable() {
         Connection& connection = f->database->connection();
+        f->database->History().Clear();
         apply({transaction("F1", 1, QStringLiteral("Window cleaner")), transaction("F2", 2),
                transaction("F3", 3, QString(), QStringLiteral("5531"))},
               fitidRules());
