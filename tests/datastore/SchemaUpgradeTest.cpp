@@ -87,7 +87,9 @@ private slots:
             QCOMPARE(column(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
                                 "NOT LIKE 'sqlite%' ORDER BY name"),
                      QStringList({"Account", "AccountMonth", "Budget", "CsvMapping", "Investment",
-                                  "Loan", "Trans", "_SchemaVersion"}));
+                                  "Loan", "Trans", "TransSearch", "TransSearch_config",
+                                  "TransSearch_content", "TransSearch_data", "TransSearch_docsize",
+                                  "TransSearch_idx", "_SchemaVersion"}));
             QCOMPARE(column(db, "SELECT COUNT(*) FROM CsvMapping"), QStringList{"0"});
         }
         // The file as it was lies beside it, and opens at the old version.
