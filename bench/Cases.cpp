@@ -75,6 +75,13 @@ QList<BenchCase> Cases(const DataSize& size) {
          .title = QStringLiteral("income and expense report, last 12 months"),
          .targetSeconds = 0.2,
          .sqlAnchor = true},
+        {.name = QStringLiteral("find-text"),
+         .title = QStringLiteral("find a text of one transaction in 20 among %1, all months")
+                      .arg(size.transactions),
+         .targetSeconds = 0.1},
+        {.name = QStringLiteral("find-amount"),
+         .title = QStringLiteral("find an amount range among %1 transactions, all months")
+                      .arg(size.transactions)},
         {.name = QStringLiteral("view-register"),
          .title = QStringLiteral("register view of one month of the main account"),
          .targetSeconds = 0.02,

@@ -6,6 +6,7 @@
 #include "Cases.h"
 #include "DataGenerator.h"
 #include "ExportOfx.h"
+#include "FindQuery.h"
 #include "Recordset.h"
 #include "ReportQueries.h"
 #include "Statement.h"
@@ -173,7 +174,25 @@ CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& s
     if (info.sqlAnchor)
         return ReportCase(info, household, large, anchor);
     steps.setup = [=] { household->openCopy(large); };
-    if (info.name == u"export") {
+    if (info.name.startsWith(u"find-")) {
+        // As the Find dialog asks: the newest 1000, and whether there are more.
+        FindCriteria criteria;
+        if (info.name == u"find-text") {
+            criteria.text = QStringLiteral("trader joe");
+        } else {
+            criteria.amountFrom = Currency::fromWhole(-20);
+            criteria.amountTo = Currency::fromWhole(-19);
+        }
+        auto found = std::make_shared<FindResult>();
+        steps.run = [=] {
+            *found = FindQuery::Find(household->database->connection(), criteria, 1000);
+        };
+        steps.check = [=] {
+            const bool full = found->rows.size() == 1000 && found->more;
+            if (info.name == u"find-text" ? !full : found->rows.isEmpty())
+                throw AppError(QStringLiteral("Find listed %1 rows.").arg(found->rows.size()));
+        };
+    } else if (info.name == u"export") {
         const QString path = household->folder.filePath(QStringLiteral("export.ofx"));
         steps.run = [=] {
             modExport::ExportOfx(

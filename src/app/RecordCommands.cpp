@@ -28,21 +28,6 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-namespace {
-
-// The grid row that shows one part of a transaction of the register; 0 when none does.
-qint32 rowKeyOfPart(const OVGrid& grid, qint32 sequence, qint32 subSequence) {
-    for (qint32 position = 2; position <= grid.RowCount(); ++position) {
-        const GridRow row = grid.RowAt(position);
-        if (grid.DBArrayValue(row.DataRow, Register::Sequence).toLong() == sequence &&
-            grid.DBArrayValue(row.DataRow, Register::SubSequence).toLong() == subSequence)
-            return row.Key;
-    }
-    return 0;
-}
-
-} // namespace
-
 void frmController::mnuE_New_Click() {
     Grid->setFocus();
     Grid->MoveToRowKey(Grid->RowAt(1).Key);
@@ -90,7 +75,7 @@ void frmController::mnuE_Split_Click() {
         sequence, Grid->ColumnValue(Register::SubSequence).toLong(), amount1, amount2);
     Grid->Refetch();
     // The new part sorts after every earlier part, which can be more than one row down.
-    if (const qint32 key = rowKeyOfPart(*Grid, sequence, part))
+    if (const qint32 key = rowKeyOfPart(sequence, part))
         Grid->MoveToRowKey(key);
 }
 

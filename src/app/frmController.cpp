@@ -147,6 +147,9 @@ void frmController::createMenus() {
     mnuE_Redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateUndoMenu();
+    rule(edit, "mnuE_Separator4");
+    mnuE_Find =
+        item(edit, "mnuE_Find", QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
@@ -196,6 +199,7 @@ void frmController::createMenus() {
     command(mnuE_MovePrev, [this] { mnuE_Move_Click(-1); });
     command(mnuE_MoveNext, [this] { mnuE_Move_Click(1); });
     command(mnuE_Split, [this] { mnuE_Split_Click(); });
+    command(mnuE_Find, [this] { mnuE_Find_Click(); });
     for (auto [action, handler] : {std::pair{mnuE_Undo, &frmController::mnuE_Undo_Click},
                                    std::pair{mnuE_Redo, &frmController::mnuE_Redo_Click}})
         connect(action, &QAction::triggered, this, [this, handler = handler] {

@@ -24,6 +24,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class UiServices;
 class frmReports;
+struct FoundRow;
 class UpDown;
 class clsIni;
 
@@ -80,6 +81,7 @@ public:
     QAction* mnuE_Redo = nullptr;
     QAction* mnuV_Balance = nullptr;
     QAction* mnuV_State = nullptr;
+    QAction* mnuE_Find = nullptr;
     QAction* mnuT_UpdateQuotes = nullptr;
     QAction* mnuT_Options = nullptr;
     QAction* mnuT_Reports = nullptr;
@@ -120,6 +122,10 @@ public:
     void mnuE_Split_Click();
     void mnuE_Undo_Click();
     void mnuE_Redo_Click();
+    // Opens the Find dialog and shows the transaction picked in its register.
+    void mnuE_Find_Click();
+    // Shows the month of the register that holds a transaction, with its row current.
+    void ShowFound(const FoundRow& row);
     void mnuF_Import_Click();
     void mnuF_LastImport_Click();
     void mnuF_Export_Click();
@@ -227,6 +233,8 @@ private:
     void cellTip(qint32 RowKey, QString& CellTipText);
     void groupFooter(qint32 RowKey, QString& Text);
     void selectNodeAt(qint32 position);
+    // The grid row that shows one part of a transaction of the register; 0 when none does.
+    qint32 rowKeyOfPart(qint32 sequence, qint32 subSequence) const;
     // What the window does with the person's input before its controls see it.
     bool windowInput(QEvent* event);
     bool movesView(const QPoint& globalPosition);

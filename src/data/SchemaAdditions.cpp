@@ -5,6 +5,7 @@
 #include "Reconciliation.h"
 #include "ScheduleQueries.h"
 #include "TableRebuild.h"
+#include "TransSearch.h"
 #include "Transfers.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ void AddMissing(Connection& connection) {
         MonthSums::AddMissing(connection);
         Transfers::AddMissing(connection);
         Reconciliation::AddMissing(connection);
+        TransSearch::AddMissing(connection);
     }
     ScheduleQueries::AddMissing(connection);
     transaction.commit();

@@ -21,6 +21,9 @@ namespace SchemaAdditions {
 // The two rows of each transfer between accounts are linked in a table of their own
 // (Transfers).
 // The reconciliation state of each transaction is a table of its own (Reconciliation).
+// The texts Find searches are indexed in a table of their own (TransSearch). Made for a
+// file that lacks it as the file opens, once: then every change keeps it in step, and the
+// first Find needs no wait.
 void AddMissing(Connection& connection);
 
 } // namespace SchemaAdditions

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QScopeGuard>
+#include <QSet>
 
 #define SQLITE_ENABLE_SESSION 1
 #define SQLITE_ENABLE_PREUPDATE_HOOK 1
@@ -174,13 +175,17 @@ QStringList UndoHistory::ValuesReverted(const QString& column, const QStringList
     QStringList values;
     if (!mReverting)
         return values;
-    auto add = [&values](sqlite3_value* value) {
+    // A set beside the list: a large step names many thousand keys.
+    QSet<QString> seen;
+    auto add = [&values, &seen](sqlite3_value* value) {
         if (value && sqlite3_value_type(value) != SQLITE_NULL) {
             const QString text =
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
                                   sqlite3_value_bytes(value));
-            if (!values.contains(text))
+            if (!seen.contains(text)) {
+                seen.insert(text);
                 values << text;
+            }
         }
     };
     // Of each table: where the column is, and the name of its key.

@@ -1,12 +1,19 @@
 #include "AccountTypes.h"
+#include "TransSearch.h"
 #include "clsDatabase.h"
 
 void clsDatabase::UndoStep() {
-    mHistory.Undo([this] { updateRevertedBalances(); });
+    mHistory.Undo([this] {
+        updateRevertedBalances();
+        updateRevertedSearch();
+    });
 }
 
 void clsDatabase::RedoStep() {
-    mHistory.Redo([this] { updateRevertedBalances(); });
+    mHistory.Redo([this] {
+        updateRevertedBalances();
+        updateRevertedSearch();
+    });
 }
 
 void clsDatabase::updateRevertedBalances() {
@@ -25,4 +32,10 @@ void clsDatabase::updateRevertedBalances() {
         if (view != ViewKind::None && !account.isEmpty())
             UpdateBalance(view, account);
     }
+}
+
+void clsDatabase::updateRevertedSearch() {
+    // The search table is no table the history follows: the rows reverted are read again.
+    TransSearch::Reindex(
+        mConnection, mHistory.ValuesReverted(QStringLiteral("TransID"), {QStringLiteral("Trans")}));
 }

@@ -105,6 +105,8 @@ private:
     CurrentRow& currentRow() const;
     // The stored balances of the accounts a step being reverted touched, from their rows.
     void updateRevertedBalances();
+    // After an undo or redo: the search table follows the transactions the step touched.
+    void updateRevertedSearch();
 
     std::optional<DatabaseLock> mLock; // declared first, so held until the connection is closed
     QString mDailyBackupError;         // filled in while the connection opens

@@ -7,6 +7,7 @@
 #include "RowInserter.h"
 #include "Schema.h"
 #include "Statement.h"
+#include "TransSearch.h"
 #include "Variant.h"
 #include "clsDatabase.h"
 
@@ -253,6 +254,7 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
         Schema::createImportIndexes(connection);
     HeldRows held(connection, accountID, rules);
     MonthSums::BulkInsert bulk(connection);
+    TransSearch::BulkInsert searched(connection);
     LineStore store(database, accountID, rules);
     const qsizetype total = statement.lines.size();
     for (qsizetype done = 0; done < total; ++done) {
@@ -297,6 +299,7 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
     bulk.Finish();
     // The bank reported every row it added.
     Reconciliation::MarkClearedAfter(connection, bulk.LastRow());
+    searched.Finish();
     batch.commit();
     if (rules.progress)
         rules.progress(total, total);

@@ -46,3 +46,24 @@ inline QStringList MonthSumRows(Connection& connection, bool kept) {
         rows << all.value(0, FieldType::Text).toText();
     return rows;
 }
+
+// The texts Find searches, as kept in TransSearch (kept, after the engine's own check of
+// its index) or read from Trans afresh.
+inline QStringList SearchRows(Connection& connection, bool kept) {
+    if (kept)
+        connection.execute(
+            QStringLiteral("INSERT INTO TransSearch (TransSearch) VALUES ('integrity-check')"));
+    const QString texts = kept ? QStringLiteral("SELECT rowid AS id, Description AS a, Notes AS "
+                                                "b, Category AS c, CheckID AS d FROM TransSearch")
+                               : QStringLiteral("SELECT TransID AS id, Description AS a, "
+                                                "PayeeName AS b, Category AS c, CheckID AS d "
+                                                "FROM Trans");
+    Statement all(connection, QStringLiteral("SELECT quote(id) || ',' || quote(a) || ',' || "
+                                             "quote(b) || ',' || quote(c) || ',' || quote(d) "
+                                             "FROM (%1) ORDER BY id")
+                                  .arg(texts));
+    QStringList rows;
+    while (all.step())
+        rows << all.value(0, FieldType::Text).toText();
+    return rows;
+}

@@ -277,6 +277,34 @@ private slots:
         Connection& connection = f->database->connection();
         QCOMPARE(MonthSumRows(connection, true), MonthSumRows(connection, false));
     }
+
+    // The rows an apply stores in bulk are searchable at once, the insert trigger is back
+    // for the rows after it, and undoing and redoing the apply takes them out and back.
+    void storedRowsAreSearchable() {
+        Connection& connection = f->database->connection();
+        f->database->History().Clear();
+        apply({transaction("F1", 1, QStringLiteral("Window cleaner")), transaction("F2", 2),
+               transaction("F3", 3, QString(), QStringLiteral("5531"))},
+              fitidRules());
+        QCOMPARE(SearchRows(connection, true), SearchRows(connection, false));
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM TransSearch WHERE TransSearch "
+                                         "MATCH '\"cleaner\" OR \"5531\"'")),
+                 2);
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = "
+                                         "'TransSearchAdd'")),
+                 1);
+        f->database->History().CloseStep(QStringLiteral("Import"));
+        f->database->Execute(QStringLiteral("INSERT INTO Trans (AccountID, Description) VALUES "
+                                            "('A1', 'Typed later')"));
+        QCOMPARE(SearchRows(connection, true), SearchRows(connection, false));
+        f->database->History().CloseStep(QStringLiteral("New"));
+        f->database->UndoStep();
+        f->database->UndoStep();
+        QCOMPARE(SearchRows(connection, true), QStringList());
+        f->database->RedoStep();
+        QCOMPARE(SearchRows(connection, true), SearchRows(connection, false));
+        QCOMPARE(SearchRows(connection, true).size(), qsizetype(3));
+    }
 };
 
 OTW_TEST(StatementApplyTest)

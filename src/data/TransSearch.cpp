@@ -1,0 +1,93 @@
+#include "TransSearch.h"
+
+#include "AppError.h"
+#include "Connection.h"
+#include "Schema.h"
+#include "Statement.h"
+
+#include <sqlite3.h>
+
+namespace TransSearch {
+
+namespace {
+
+const QString Columns = QStringLiteral("rowid, Description, Notes, Category, CheckID");
+const QString FromTrans =
+    QStringLiteral("SELECT TransID, Description, PayeeName, Category, CheckID FROM Trans");
+
+// REPLACE: a row that took the number of one removed with its triggers off replaces it.
+const QString AddTrigger =
+    QStringLiteral("CREATE TRIGGER TransSearchAdd AFTER INSERT ON Trans BEGIN "
+                   "INSERT OR REPLACE INTO TransSearch (%1) VALUES (NEW.TransID, "
+                   "NEW.Description, NEW.PayeeName, NEW.Category, NEW.CheckID); END;")
+        .arg(Columns);
+
+const QString OtherTriggers =
+    QStringLiteral("CREATE TRIGGER TransSearchRemove AFTER DELETE ON Trans BEGIN "
+                   "DELETE FROM TransSearch WHERE rowid = OLD.TransID; END; "
+                   "CREATE TRIGGER TransSearchChange AFTER UPDATE OF TransID, Description, "
+                   "PayeeName, Category, CheckID ON Trans BEGIN "
+                   "DELETE FROM TransSearch WHERE rowid = OLD.TransID; "
+                   "INSERT OR REPLACE INTO TransSearch (%1) VALUES (NEW.TransID, "
+                   "NEW.Description, NEW.PayeeName, NEW.Category, NEW.CheckID); END;")
+        .arg(Columns);
+
+bool kept(Connection& connection) {
+    Statement objects(connection,
+                      QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE (type = 'trigger' "
+                                     "AND tbl_name = 'Trans' AND name IN ('TransSearchAdd', "
+                                     "'TransSearchRemove', 'TransSearchChange')) OR (type = "
+                                     "'table' AND name = 'TransSearch')"));
+    return objects.step() && objects.value(0, FieldType::Long).toInt64() == 4;
+}
+
+qint64 lastRow(Connection& connection) {
+    Statement last(connection, QStringLiteral("SELECT COALESCE(MAX(TransID), 0) FROM Trans"));
+    return last.step() ? last.value(0, FieldType::Long).toInt64() : 0;
+}
+
+} // namespace
+
+void AddMissing(Connection& connection) {
+    // Find lists the newest first: led by the date, this index serves the order.
+    Schema::createImportIndexes(connection);
+    if (kept(connection))
+        return;
+    connection.executeScript(
+        QStringLiteral("DROP TRIGGER IF EXISTS TransSearchAdd; DROP TRIGGER IF EXISTS "
+                       "TransSearchRemove; DROP TRIGGER IF EXISTS TransSearchChange; DROP TABLE "
+                       "IF EXISTS TransSearch; CREATE VIRTUAL TABLE TransSearch USING "
+                       "fts5(Description, Notes, Category, CheckID, tokenize = 'trigram');") +
+        AddTrigger + OtherTriggers);
+    connection.execute(QStringLiteral("INSERT INTO TransSearch (%1) ").arg(Columns) + FromTrans);
+}
+
+void Reindex(Connection& connection, const QStringList& transIDs) {
+    if (transIDs.isEmpty())
+        return;
+    // The ids are whole numbers: joined, they are a JSON array.
+    const QString ids = u'[' + transIDs.join(u',') + u']';
+    connection.execute(
+        QStringLiteral("DELETE FROM TransSearch WHERE rowid IN (SELECT value FROM json_each(?))"),
+        {ids});
+    connection.execute(QStringLiteral("INSERT INTO TransSearch (%1) ").arg(Columns) + FromTrans +
+                           QStringLiteral(" WHERE TransID IN (SELECT value FROM json_each(?))"),
+                       {ids});
+}
+
+BulkInsert::BulkInsert(Connection& connection)
+    : mConnection(connection), mLastRow(lastRow(connection)) {
+    // Outside a transaction the trigger would stay dropped should the program stop.
+    if (sqlite3_get_autocommit(connection.handle()))
+        throw AppError(QStringLiteral("Rows are added in bulk only inside a transaction."));
+    connection.execute(QStringLiteral("DROP TRIGGER TransSearchAdd"));
+}
+
+void BulkInsert::Finish() {
+    mConnection.execute(QStringLiteral("INSERT INTO TransSearch (%1) ").arg(Columns) + FromTrans +
+                            QStringLiteral(" WHERE TransID > ?"),
+                        {mLastRow});
+    mConnection.executeScript(AddTrigger);
+}
+
+} // namespace TransSearch
