@@ -188,8 +188,8 @@ CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& s
             *found = FindQuery::Find(household->database->connection(), criteria, 1000);
         };
         steps.check = [=] {
-            const bool full = found->rows.size() == 1000 && found->more;
-            if (info.name == u"find-text" ? !full : found->rows.isEmpty())
+            // The smoke run's small household holds fewer than 1000 matches.
+            if (found->rows.isEmpty() || (found->more && found->rows.size() != 1000))
                 throw AppError(QStringLiteral("Find listed %1 rows.").arg(found->rows.size()));
         };
     } else if (info.name == u"export") {
