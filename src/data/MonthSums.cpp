@@ -1,10 +1,7 @@
 #include "MonthSums.h"
 
-#include "AppError.h"
 #include "Connection.h"
 #include "Statement.h"
-
-#include <sqlite3.h>
 
 namespace MonthSums {
 
@@ -50,11 +47,6 @@ bool triggersKept(Connection& connection) {
     return triggers.step() && triggers.value(0, FieldType::Long).toInt64() == 3;
 }
 
-qint64 lastRow(Connection& connection) {
-    Statement last(connection, QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM Trans"));
-    return last.step() ? last.value(0, FieldType::Long).toInt64() : 0;
-}
-
 } // namespace
 
 void AddMissing(Connection& connection) {
@@ -70,17 +62,8 @@ void AddMissing(Connection& connection) {
     connection.execute(SumRowsAfter, {qint64(0)});
 }
 
-BulkInsert::BulkInsert(Connection& connection)
-    : mConnection(connection), mLastRow(lastRow(connection)) {
-    // Outside a transaction the trigger would stay dropped should the program stop.
-    if (sqlite3_get_autocommit(connection.handle()))
-        throw AppError(QStringLiteral("Rows are added in bulk only inside a transaction."));
-    connection.execute(QStringLiteral("DROP TRIGGER AccountMonthAdd"));
-}
-
-void BulkInsert::Finish() {
-    mConnection.execute(SumRowsAfter, {mLastRow});
-    mConnection.executeScript(AddTrigger);
+BulkTrigger BulkInsert(Connection& connection) {
+    return BulkTrigger(connection, QStringLiteral("AccountMonthAdd"), SumRowsAfter, AddTrigger);
 }
 
 } // namespace MonthSums

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include "BulkTrigger.h"
 
 class Connection;
 
@@ -14,20 +14,8 @@ namespace MonthSums {
 // without one, the sums may have missed a change (and rebuilding Trans drops them all).
 void AddMissing(Connection& connection);
 
-// Rows added to Trans in bulk, inside the caller's transaction. Meanwhile the trigger that
-// adds each new row to its sum is dropped, which spares every row its work; Finish adds the
-// new rows' sums in one pass and brings the trigger back, before the caller commits.
-// Unfinished, the caller's transaction must be rolled back, which brings the trigger back.
-class BulkInsert {
-public:
-    explicit BulkInsert(Connection& connection);
-    void Finish();
-    // The last row held before the bulk insert began.
-    qint64 LastRow() const { return mLastRow; }
-
-private:
-    Connection& mConnection;
-    qint64 mLastRow; // the rows added are numbered after it
-};
+// Rows added to Trans in bulk, inside the caller's transaction, spare the trigger that adds
+// each new row to its sum: the new rows' sums are added in one pass at the end.
+BulkTrigger BulkInsert(Connection& connection);
 
 } // namespace MonthSums

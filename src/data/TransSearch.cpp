@@ -1,11 +1,8 @@
 #include "TransSearch.h"
 
-#include "AppError.h"
 #include "Connection.h"
 #include "Schema.h"
 #include "Statement.h"
-
-#include <sqlite3.h>
 
 namespace TransSearch {
 
@@ -41,11 +38,6 @@ bool kept(Connection& connection) {
     return objects.step() && objects.value(0, FieldType::Long).toInt64() == 4;
 }
 
-qint64 lastRow(Connection& connection) {
-    Statement last(connection, QStringLiteral("SELECT COALESCE(MAX(TransID), 0) FROM Trans"));
-    return last.step() ? last.value(0, FieldType::Long).toInt64() : 0;
-}
-
 } // namespace
 
 void AddMissing(Connection& connection) {
@@ -75,19 +67,11 @@ void Reindex(Connection& connection, const QStringList& transIDs) {
                        {ids});
 }
 
-BulkInsert::BulkInsert(Connection& connection)
-    : mConnection(connection), mLastRow(lastRow(connection)) {
-    // Outside a transaction the trigger would stay dropped should the program stop.
-    if (sqlite3_get_autocommit(connection.handle()))
-        throw AppError(QStringLiteral("Rows are added in bulk only inside a transaction."));
-    connection.execute(QStringLiteral("DROP TRIGGER TransSearchAdd"));
-}
-
-void BulkInsert::Finish() {
-    mConnection.execute(QStringLiteral("INSERT INTO TransSearch (%1) ").arg(Columns) + FromTrans +
-                            QStringLiteral(" WHERE TransID > ?"),
-                        {mLastRow});
-    mConnection.executeScript(AddTrigger);
+BulkTrigger BulkInsert(Connection& connection) {
+    return BulkTrigger(connection, QStringLiteral("TransSearchAdd"),
+                       QStringLiteral("INSERT INTO TransSearch (%1) ").arg(Columns) + FromTrans +
+                           QStringLiteral(" WHERE TransID > ?"),
+                       AddTrigger);
 }
 
 } // namespace TransSearch

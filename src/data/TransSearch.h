@@ -1,7 +1,8 @@
 #pragma once
 
+#include "BulkTrigger.h"
+
 #include <QStringList>
-#include <QtGlobal>
 
 class Connection;
 
@@ -20,18 +21,8 @@ void AddMissing(Connection& connection);
 // Reads the texts of those TransIDs from Trans again; rows no longer there leave.
 void Reindex(Connection& connection, const QStringList& transIDs);
 
-// Rows added to Trans in bulk, inside the caller's transaction: the trigger that adds each
-// new row is dropped meanwhile, and Finish adds the new rows in one pass and brings the
-// trigger back, before the caller commits. Unfinished, the caller's transaction must be
-// rolled back, which brings the trigger back.
-class BulkInsert {
-public:
-    explicit BulkInsert(Connection& connection);
-    void Finish();
-
-private:
-    Connection& mConnection;
-    qint64 mLastRow; // the rows added are numbered after it
-};
+// Rows added to Trans in bulk, inside the caller's transaction, spare the trigger that
+// indexes each new row: the new rows are indexed in one pass at the end.
+BulkTrigger BulkInsert(Connection& connection);
 
 } // namespace TransSearch

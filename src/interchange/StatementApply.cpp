@@ -253,8 +253,8 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
     if (rules.duplicates == ApplyRules::Duplicates::ByValues)
         Schema::createImportIndexes(connection);
     HeldRows held(connection, accountID, rules);
-    MonthSums::BulkInsert bulk(connection);
-    TransSearch::BulkInsert searched(connection);
+    BulkTrigger bulk = MonthSums::BulkInsert(connection);
+    BulkTrigger searched = TransSearch::BulkInsert(connection);
     LineStore store(database, accountID, rules);
     const qsizetype total = statement.lines.size();
     for (qsizetype done = 0; done < total; ++done) {

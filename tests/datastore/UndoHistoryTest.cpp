@@ -62,7 +62,7 @@ private slots:
         });
         QTest::newRow("rows added in bulk") << Change([](clsDatabase& db) {
             Transaction transaction(db.connection());
-            MonthSums::BulkInsert bulk(db.connection());
+            BulkTrigger bulk = MonthSums::BulkInsert(db.connection());
             db.Execute(QStringLiteral("INSERT INTO Trans (Sequence, AccountID, Amount, Year, "
                                       "Period) VALUES (12, 'CASH', -70000, 2026, 12), "
                                       "(13, 'CASH', -30000, 2027, 1)"));
