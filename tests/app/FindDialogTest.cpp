@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 namespace {
 
@@ -27,20 +26,6 @@ QString householdWithGifts() {
 // result shows that transaction's month of its account's register, the row current.
 class FindDialogTest : public QObject {
     Q_OBJECT
-
-    // Runs whileOpen once Edit > Find has opened the dialog; a dialog still open
-    // afterwards is closed, so a failed check cannot leave it waiting.
-    static void whileFindOpen(const std::function<void(frmFind&)>& whileOpen) {
-        QTimer::singleShot(0, [whileOpen] {
-            frmFind* dialog = nullptr;
-            QTRY_VERIFY((dialog = qobject_cast<frmFind*>(QApplication::activeModalWidget())));
-            const auto closer = qScopeGuard([dialog] {
-                if (dialog->isVisible())
-                    dialog->reject();
-            });
-            whileOpen(*dialog);
-        });
-    }
 
     static QStringList listed(const frmFind& dialog) {
         QStringList rows;
@@ -75,7 +60,7 @@ private slots:
         WindowFixture f(householdWithGifts());
         QVERIFY(f.loaded && f.active);
         bool listedBoth = false;
-        whileFindOpen([&](frmFind& dialog) {
+        OnDialog<frmFind>([&](frmFind& dialog) {
             QTest::keyClicks(dialog.txtText, QStringLiteral("SHOP"));
             QTest::keyClick(dialog.txtText, Qt::Key_Return);
             QCOMPARE(listed(dialog),
@@ -107,7 +92,7 @@ private slots:
         WindowFixture f(householdWithGifts());
         QVERIFY(f.loaded && f.active);
         f.click(QStringLiteral("Checking"));
-        whileFindOpen([](frmFind& dialog) {
+        OnDialog<frmFind>([](frmFind& dialog) {
             QTest::keyClicks(dialog.txtText, QStringLiteral("plumber"));
             QTest::keyClick(dialog.txtText, Qt::Key_Return);
             QCOMPARE(dialog.lblFound->text(), QStringLiteral("0 transactions found."));

@@ -160,22 +160,16 @@ private slots:
         f.window->Globals().Database->History().Clear();
         QString title;
         QStringList rows;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<frmReconcile*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            const auto closer = qScopeGuard([dialog] {
-                if (dialog->isVisible())
-                    dialog->reject();
-            });
-            title = dialog->windowTitle();
+        OnDialog<frmReconcile>([&](frmReconcile& dialog) {
+            title = dialog.windowTitle();
             // Proposed: the day the program runs on, 15 January 2007.
-            for (int row = 0; row < dialog->lstTransactions->topLevelItemCount(); ++row)
-                rows << dialog->lstTransactions->topLevelItem(row)->text(1);
+            for (int row = 0; row < dialog.lstTransactions->topLevelItemCount(); ++row)
+                rows << dialog.lstTransactions->topLevelItem(row)->text(1);
             // 100.00 opening, Grocer -45.20 cleared, Market -30.00 ticked.
-            dialog->lstTransactions->topLevelItem(1)->setCheckState(0, Qt::Checked);
-            QTest::keyClicks(dialog->txtBalance, QStringLiteral("24.80"));
-            QVERIFY(dialog->btnFinish->isEnabled());
-            dialog->btnFinish->click();
+            dialog.lstTransactions->topLevelItem(1)->setCheckState(0, Qt::Checked);
+            QTest::keyClicks(dialog.txtBalance, QStringLiteral("24.80"));
+            QVERIFY(dialog.btnFinish->isEnabled());
+            dialog.btnFinish->click();
         });
         f.window->mnuT_Reconcile->trigger();
         QCOMPARE(title, QStringLiteral("Reconcile Checking"));

@@ -12,32 +12,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 
 namespace {
-
-// Runs act on the dialog of that class once it shows; a dialog left open is cancelled, so
-// that a failed check cannot leave it waiting.
-template <class Dialog> void onDialog(const std::function<void(Dialog&)>& act) {
-    QTimer::singleShot(0, [act] {
-        Dialog* dialog = nullptr;
-        auto find = [&dialog] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* found = qobject_cast<Dialog*>(widget); found && found->isVisible())
-                    dialog = found;
-            return dialog != nullptr;
-        };
-        QTRY_VERIFY(find());
-        if (dialog == nullptr)
-            return;
-        const auto closer = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        act(*dialog);
-    });
-}
 
 QStringList listed(const QTreeWidget* list) {
     QStringList texts;
@@ -121,7 +98,7 @@ private slots:
         Schedule schedule;
         schedule.anchor = QDate(2007, 2, 1);
         bool stayedOpen = false;
-        onDialog<frmSchedule>([&](frmSchedule& d) {
+        OnDialog<frmSchedule>([&](frmSchedule& d) {
             d.txtDescription->setText(description);
             d.txtAmount->setText(amount);
             if (endBeforeNext) {
@@ -160,7 +137,7 @@ private slots:
             QVERIFY(item && item->isEnabled());
             QCOMPARE(item->text(), QStringLiteral("&Schedule This..."));
             offered = true;
-            onDialog<frmSchedule>([&](frmSchedule& d) {
+            OnDialog<frmSchedule>([&](frmSchedule& d) {
                 QCOMPARE(d.cmbAccount->currentText(), QStringLiteral("Checking"));
                 QCOMPARE(d.txtDescription->text(), QStringLiteral("Power"));
                 QCOMPARE(Currency::parse(d.txtAmount->text()), Currency::fromWhole(-80));
@@ -215,7 +192,7 @@ private slots:
         const qint64 id = addPowerBill(f);
         const qint64 before = f.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans")).toInt64();
         bool shown = false;
-        onDialog<frmDueSchedules>([&](frmDueSchedules& d) {
+        OnDialog<frmDueSchedules>([&](frmDueSchedules& d) {
             QCOMPARE(
                 listed(d.lstDue),
                 QStringList({shortDate("2006-11-15") + "|Checking|Power Co|-80.00|Utilities|",
@@ -251,7 +228,7 @@ private slots:
         WindowFixture f;
         f.window->OfferDueSchedules();
         QVERIFY(f.ui.messages.isEmpty());
-        onDialog<frmSchedules>([&](frmSchedules& d) {
+        OnDialog<frmSchedules>([&](frmSchedules& d) {
             QVERIFY(!d.btnEdit->isEnabled());
             d.btnEnterDue->click();
             QTRY_COMPARE(f.ui.messages.size(), 1);
@@ -269,11 +246,11 @@ private slots:
         addPowerBill(f);
         QStringList undoNames;
         auto undoName = [&f, &undoNames] { undoNames << f.window->mnuE_Undo->text(); };
-        onDialog<frmSchedules>([&](frmSchedules& d) {
+        OnDialog<frmSchedules>([&](frmSchedules& d) {
             QCOMPARE(listed(d.lstSchedules),
                      QStringList({"Checking|Power Co|-80.00|Utilities||1 month|" +
                                   shortDate("2006-11-15") + "|never"}));
-            onDialog<frmSchedule>([](frmSchedule& e) {
+            OnDialog<frmSchedule>([](frmSchedule& e) {
                 e.cmbAccount->setCurrentIndex(e.cmbAccount->findText(QStringLiteral("Wallet")));
                 e.txtDescription->setText(QStringLiteral("Pocket money"));
                 e.txtAmount->setText(QStringLiteral("-20"));
@@ -291,7 +268,7 @@ private slots:
                                                        shortDate("2007-06-30"));
             QCOMPARE(d.lstSchedules->currentItem()->text(1), QStringLiteral("Pocket money"));
 
-            onDialog<frmSchedule>([](frmSchedule& e) {
+            OnDialog<frmSchedule>([](frmSchedule& e) {
                 QCOMPARE(e.txtDescription->text(), QStringLiteral("Pocket money"));
                 e.optCount->setChecked(true);
                 e.spnCount->setValue(0);

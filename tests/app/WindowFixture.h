@@ -13,12 +13,35 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
+
+// Runs act on the dialog of that class once it shows; a dialog left open is cancelled, so
+// that a failed check cannot leave it waiting.
+template <class Dialog> void OnDialog(const std::function<void(Dialog&)>& act) {
+    QTimer::singleShot(0, [act] {
+        Dialog* dialog = nullptr;
+        auto find = [&dialog] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<Dialog*>(widget); found && found->isVisible())
+                    dialog = found;
+            return dialog != nullptr;
+        };
+        QTRY_VERIFY(find());
+        if (dialog == nullptr)
+            return;
+        const auto closer = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        act(*dialog);
+    });
+}
 
 // A household of every account type, a budget for January 2007 and December 2006, and
 // transactions in January 2007. Savings is left out of the budget. Amounts are in
