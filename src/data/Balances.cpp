@@ -1,8 +1,11 @@
 #include "AppError.h"
+
 #include "Transfers.h"
 #include "ViewColumns.h"
 #include "ViewState.h"
 #include "clsDatabase.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -13,8 +16,9 @@ void fillSum(clsDatabase& database, Recordset& rs, const QString& sql) {
     } catch (const AppError& error) {
         if (!error.message().startsWith(QStringLiteral("integer overflow")))
             throw;
-        throw AppError(QStringLiteral("The amounts add up to more than an amount can hold, so "
-                                      "their total cannot be shown.\n(in: %1)")
+        throw AppError(QCoreApplication::translate(
+                           "Balances", "The amounts add up to more than an amount can hold, so "
+                                       "their total cannot be shown.\n(in: %1)")
                            .arg(sql),
                        AppError::Overflow);
     }

@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 #include <utility>
 
+#include <QCoreApplication>
+
 namespace {
 
 qint64 lastRow(Connection& connection) {
@@ -22,7 +24,8 @@ BulkTrigger::BulkTrigger(Connection& connection, const QString& trigger, QString
       mLastRow(lastRow(connection)) {
     // Outside a transaction the trigger would stay dropped should the program stop.
     if (sqlite3_get_autocommit(connection.handle()))
-        throw AppError(QStringLiteral("Rows are added in bulk only inside a transaction."));
+        throw AppError(QCoreApplication::translate(
+            "BulkTrigger", "Rows are added in bulk only inside a transaction."));
     connection.execute(QStringLiteral("DROP TRIGGER ") + trigger);
 }
 

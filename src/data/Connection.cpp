@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Statement.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -13,9 +14,13 @@ constexpr int MaxIdleStatements = 64;
 Connection::Connection(const QString& path) : mPath(path) {
     const QFileInfo info(path);
     if (!info.exists())
-        throw AppError(QStringLiteral("The database file '%1' does not exist.").arg(path));
+        throw AppError(
+            QCoreApplication::translate("Connection", "The database file '%1' does not exist.")
+                .arg(path));
     if (!info.isFile() || !info.isReadable())
-        throw AppError(QStringLiteral("The database file '%1' cannot be read.").arg(path));
+        throw AppError(
+            QCoreApplication::translate("Connection", "The database file '%1' cannot be read.")
+                .arg(path));
     const QByteArray name = path.toUtf8();
     // One thread uses a connection: the engine's lock around every call would be pure cost.
     const int rc = sqlite3_open_v2(name.constData(), &mDb,
@@ -24,7 +29,9 @@ Connection::Connection(const QString& path) : mPath(path) {
         const QString reason = mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString();
         close();
         throw AppError(
-            QStringLiteral("The database file '%1' cannot be opened: %2").arg(path, reason), rc);
+            QCoreApplication::translate("Connection", "The database file '%1' cannot be opened: %2")
+                .arg(path, reason),
+            rc);
     }
     try {
         configure();
@@ -32,19 +39,23 @@ Connection::Connection(const QString& path) : mPath(path) {
         execute(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
     } catch (const AppError& error) {
         close();
-        throw AppError(QStringLiteral("The database file '%1' cannot be opened: %2")
-                           .arg(path, error.message().section(u'\n', 0, 0)),
-                       error.number());
+        throw AppError(
+            QCoreApplication::translate("Connection", "The database file '%1' cannot be opened: %2")
+                .arg(path, error.message().section(u'\n', 0, 0)),
+            error.number());
     }
     if (sqlite3_db_readonly(mDb, "main") == 1) {
         close();
-        throw AppError(QStringLiteral("The database file '%1' cannot be written to.").arg(path));
+        throw AppError(QCoreApplication::translate("Connection",
+                                                   "The database file '%1' cannot be written to.")
+                           .arg(path));
     }
 }
 
 Connection Connection::create(const QString& path) {
     if (QFileInfo::exists(path))
-        throw AppError(QStringLiteral("The file '%1' exists already.").arg(path));
+        throw AppError(
+            QCoreApplication::translate("Connection", "The file '%1' exists already.").arg(path));
     Connection connection;
     connection.mPath = path;
     const QByteArray name = path.toUtf8();
@@ -52,7 +63,10 @@ Connection Connection::create(const QString& path) {
         sqlite3_open_v2(name.constData(), &connection.mDb,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
-        throw AppError(QStringLiteral("The database file '%1' cannot be created.").arg(path), rc);
+        throw AppError(
+            QCoreApplication::translate("Connection", "The database file '%1' cannot be created.")
+                .arg(path),
+            rc);
     connection.configure();
     return connection;
 }
@@ -90,15 +104,17 @@ void Connection::configure() {
 QString Connection::errorText(int code, const QString& sql) const {
     QString message = QString::fromUtf8(sqlite3_errmsg(mDb));
     if ((code & 0xff) == SQLITE_FULL)
-        message += QStringLiteral(": the database file '%1' could not grow, so the change was "
-                                  "not stored.")
+        message += QCoreApplication::translate(
+                       "Connection", ": the database file '%1' could not grow, so the change was "
+                                     "not stored.")
                        .arg(mPath);
     else if (message == u"integer overflow")
-        message += QStringLiteral(": a sum of amounts in the database file '%1' is too large to "
-                                  "be worked out.")
+        message += QCoreApplication::translate(
+                       "Connection", ": a sum of amounts in the database file '%1' is too large to "
+                                     "be worked out.")
                        .arg(mPath);
     if (!sql.isEmpty())
-        message += QStringLiteral("\n(in: %1)").arg(sql);
+        message += QCoreApplication::translate("Connection", "\n(in: %1)").arg(sql);
     return message;
 }
 
@@ -151,11 +167,12 @@ sqlite3_stmt* Connection::takeStatement(const QString& sql) {
     if (rc != SQLITE_OK)
         fail(rc, sql);
     if (!stmt)
-        throw AppError(QStringLiteral("The statement is empty."));
+        throw AppError(QCoreApplication::translate("Connection", "The statement is empty."));
     if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";") {
         sqlite3_finalize(stmt);
-        throw AppError(
-            QStringLiteral("Only one statement may be run at a time.\n(in: %1)").arg(sql));
+        throw AppError(QCoreApplication::translate(
+                           "Connection", "Only one statement may be run at a time.\n(in: %1)")
+                           .arg(sql));
     }
     return stmt;
 }

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Connection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,12 +84,13 @@ QString unsoundCopy(sqlite3* copy) {
     if (const int rc = firstValue(copy, "PRAGMA quick_check", check); rc != SQLITE_OK)
         return engineError(copy, rc);
     if (check != u"ok")
-        return QStringLiteral("the file is damaged (%1)").arg(check);
+        return QCoreApplication::translate("DatabaseBackup", "the file is damaged (%1)").arg(check);
     QString tables;
     if (const int rc = firstValue(copy, TablesCheck, tables); rc != SQLITE_OK)
         return engineError(copy, rc);
     if (tables.toInt() != TableCount)
-        return QStringLiteral("it holds no database of Orvane Tillwright");
+        return QCoreApplication::translate("DatabaseBackup",
+                                           "it holds no database of Orvane Tillwright");
     return QString();
 }
 
@@ -149,8 +151,9 @@ void DatabaseBackup::write(Connection& database, const QString& target) const {
     const QString partial = target + QStringLiteral(".new");
     auto refuse = [&](const QString& reason) {
         removePartial(partial);
-        return AppError(
-            QStringLiteral("The database could not be backed up to '%1': %2.").arg(target, reason));
+        return AppError(QCoreApplication::translate(
+                            "DatabaseBackup", "The database could not be backed up to '%1': %2.")
+                            .arg(target, reason));
     };
     // A folder that cannot be made is named by the creation of the file in it.
     QDir().mkpath(mFolder);
@@ -229,9 +232,11 @@ QList<DatabaseBackup::Copy> DatabaseBackup::List() const {
 
 void DatabaseBackup::Restore(const QString& copyPath, Connection& database) {
     auto refuse = [&](const QString& reason) {
-        return AppError(QStringLiteral("The backup '%1' could not be restored: %2. The database "
-                                       "was left as it was.")
-                            .arg(copyPath, reason));
+        return AppError(
+            QCoreApplication::translate("DatabaseBackup",
+                                        "The backup '%1' could not be restored: %2. The database "
+                                        "was left as it was.")
+                .arg(copyPath, reason));
     };
     CopyHandle copy;
     const int rc = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy.db,

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -19,7 +20,8 @@ DatabaseLock::DatabaseLock(const QString& databasePath) {
     // lock after this one ends.
     mHandle = ::open(QFile::encodeName(databasePath).constData(), O_RDONLY | O_CLOEXEC);
     if (mHandle < 0)
-        throw AppError(QStringLiteral("The database file '%1' cannot be locked: %2")
+        throw AppError(QCoreApplication::translate("DatabaseLock",
+                                                   "The database file '%1' cannot be locked: %2")
                            .arg(databasePath, QString::fromLocal8Bit(std::strerror(errno))));
     if (::flock(mHandle, LOCK_EX | LOCK_NB) == 0)
         return;
@@ -27,10 +29,13 @@ DatabaseLock::DatabaseLock(const QString& databasePath) {
     ::close(mHandle);
     mHandle = -1;
     if (error == EWOULDBLOCK)
-        throw AppError(QStringLiteral("The database ") + QDir::toNativeSeparators(databasePath) +
-                       QStringLiteral(" is in use by another copy of Orvane Tillwright."));
-    throw AppError(QStringLiteral("The database file '%1' cannot be locked: %2")
-                       .arg(databasePath, QString::fromLocal8Bit(std::strerror(error))));
+        throw AppError(QCoreApplication::translate(
+                           "DatabaseLock", "The database %1 is in use by another copy of Orvane "
+                                           "Tillwright.")
+                           .arg(QDir::toNativeSeparators(databasePath)));
+    throw AppError(
+        QCoreApplication::translate("DatabaseLock", "The database file '%1' cannot be locked: %2")
+            .arg(databasePath, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 DatabaseLock::DatabaseLock(DatabaseLock&& other) noexcept : mHandle(other.mHandle) {

@@ -1,5 +1,7 @@
 #include "DateFields.h"
 
+#include <QCoreApplication>
+
 namespace DateFields {
 
 int WindowYear(int twoDigits) {
@@ -52,9 +54,9 @@ std::optional<QDate> StatementDate(const QStringList& fields, const QString& ord
 QString OrderText(const QString& order) {
     QStringList words;
     for (QChar field : order)
-        words << (field == u'D'   ? QStringLiteral("day")
-                  : field == u'M' ? QStringLiteral("month")
-                                  : QStringLiteral("year"));
+        words << (field == u'D'   ? QCoreApplication::translate("DateFields", "day")
+                  : field == u'M' ? QCoreApplication::translate("DateFields", "month")
+                                  : QCoreApplication::translate("DateFields", "year"));
     return words.join(u'/');
 }
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <QCoreApplication>
+
 using EditMode = Recordset::EditMode;
 
 namespace {
@@ -224,7 +226,8 @@ void KeysetCursor::setValue(int index, const Variant& value) {
     if (mEditMode == EditMode::None)
         requireCurrentRow();
     if (!isUpdatable(index))
-        throw AppError(QStringLiteral("Field '%1' cannot be updated.").arg(mFields[index].name),
+        throw AppError(QCoreApplication::translate("KeysetCursor", "Field '%1' cannot be updated.")
+                           .arg(mFields[index].name),
                        3640);
     const Variant converted = coerce(index, value);
     if (mEditMode == EditMode::None) {
@@ -238,7 +241,9 @@ void KeysetCursor::setValue(int index, const Variant& value) {
 
 void KeysetCursor::addNew() {
     if (!mHasRowids)
-        throw AppError(QStringLiteral("Rows cannot be added to this row set."), 3251);
+        throw AppError(
+            QCoreApplication::translate("KeysetCursor", "Rows cannot be added to this row set."),
+            3251);
     finishPendingEdit();
     mPositionBeforeAdd = mPosition;
     mPending.values.assign(mFields.size(), Variant());
@@ -297,7 +302,9 @@ int KeysetCursor::tableOfNewRow() const {
     if (table < 0 && mTables.size() == 1)
         table = 0;
     if (several || table < 0)
-        throw AppError(QStringLiteral("A new row can be added to one table only."), 3251);
+        throw AppError(QCoreApplication::translate("KeysetCursor",
+                                                   "A new row can be added to one table only."),
+                       3251);
     return table;
 }
 
@@ -371,7 +378,9 @@ void KeysetCursor::deleteRow() {
         cancelUpdate();
     requireCurrentRow();
     if (mTables.size() != 1 || mRows[mPosition].rowids[0] == NoRowid)
-        throw AppError(QStringLiteral("A row of this row set cannot be deleted."), 3251);
+        throw AppError(
+            QCoreApplication::translate("KeysetCursor", "A row of this row set cannot be deleted."),
+            3251);
     const qint64 rowid = mRows[mPosition].rowids[0];
     Statement remove(mConnection,
                      QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(mTables[0])));

@@ -8,6 +8,8 @@
 #include "SqlText.h"
 #include "Statement.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 int typeRank(FieldType type) {
@@ -56,7 +58,9 @@ Recordset::~Recordset() = default;
 void Recordset::Open(const QString& source, Connection& connection, CursorType cursor,
                      LockType lock, const QList<Variant>& params) {
     if (IsOpen())
-        throw AppError(QStringLiteral("Operation is not allowed when the object is open."), 3705);
+        throw AppError(QCoreApplication::translate(
+                           "Recordset", "Operation is not allowed when the object is open."),
+                       3705);
     mConnection = &connection;
     mSource = source;
     mParams = params;
@@ -129,7 +133,7 @@ KeysetCursor& Recordset::keyset(const char* operation) const {
 KeysetCursor& Recordset::writableKeyset() const {
     KeysetCursor& writable = keyset("Changing rows");
     if (mLock == LockType::ReadOnly)
-        throw AppError(QStringLiteral("The row set is read-only."), 3251);
+        throw AppError(QCoreApplication::translate("Recordset", "The row set is read-only."), 3251);
     return writable;
 }
 
@@ -253,8 +257,10 @@ bool Recordset::Find(const QString& criteria) {
     rows.finishPendingEdit();
     const auto criterion = SqlText::parseCriterion(criteria);
     if (!criterion)
-        throw AppError(
-            QStringLiteral("The criterion '%1' cannot be used to find a row.").arg(criteria), 3001);
+        throw AppError(QCoreApplication::translate(
+                           "Recordset", "The criterion '%1' cannot be used to find a row.")
+                           .arg(criteria),
+                       3001);
     const int field = requireField(criterion->column);
     Variant target;
     switch (criterion->kind) {

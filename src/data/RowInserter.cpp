@@ -4,6 +4,8 @@
 #include "Connection.h"
 #include "Statement.h"
 
+#include <QCoreApplication>
+
 RowInserter::RowInserter(Connection& connection, const QString& table, const QStringList& columns) {
     QStringList quoted;
     for (const QString& column : columns) {
@@ -20,9 +22,10 @@ RowInserter::~RowInserter() = default;
 
 void RowInserter::Insert(const QList<Variant>& values) {
     if (values.size() != qsizetype(mTypes.size()))
-        throw AppError(QStringLiteral("A row of %1 values for %2 columns.")
-                           .arg(values.size())
-                           .arg(mTypes.size()));
+        throw AppError(
+            QCoreApplication::translate("RowInserter", "A row of %1 values for %2 columns.")
+                .arg(values.size())
+                .arg(mTypes.size()));
     mInsert->reset();
     for (int i = 0; i < int(mTypes.size()); ++i)
         mInsert->bind(i + 1, coerceToField(values.at(i), mTypes[i]), mTypes[i]);

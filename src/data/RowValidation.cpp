@@ -1,4 +1,5 @@
 #include "AppError.h"
+
 #include "CurrentRow.h"
 #include "NoneCategory.h"
 #include "Transfers.h"
@@ -8,6 +9,8 @@
 
 #include <optional>
 #include <utility>
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -35,12 +38,15 @@ bool duplicateAccount(clsDatabase& db, const CurrentRow& row, const AccountColum
 std::optional<std::pair<int, QString>> accountFault(clsDatabase& db, const CurrentRow& row,
                                                     const AccountColumns& columns) {
     if (row.ColumnValue(columns.description).isEmpty())
-        return std::pair(columns.description,
-                         QStringLiteral("Please enter an account description."));
+        return std::pair(
+            columns.description,
+            QCoreApplication::translate("RowValidation", "Please enter an account description."));
     if (row.ColumnValue(columns.accountID).isEmpty())
-        return std::pair(columns.accountID, QStringLiteral("Please enter an account #."));
+        return std::pair(columns.accountID, QCoreApplication::translate(
+                                                "RowValidation", "Please enter an account #."));
     if (duplicateAccount(db, row, columns))
-        return std::pair(columns.accountID, QStringLiteral("That account already exists."));
+        return std::pair(columns.accountID, QCoreApplication::translate(
+                                                "RowValidation", "That account already exists."));
     return std::nullopt;
 }
 
@@ -48,7 +54,8 @@ std::optional<std::pair<int, QString>> accountFault(clsDatabase& db, const Curre
 
 CurrentRow& clsDatabase::currentRow() const {
     if (!mGrid)
-        throw AppError(QStringLiteral(
+        throw AppError(QCoreApplication::translate(
+            "RowValidation",
             "The data store has no grid row to work on: it was opened without one."));
     return *mGrid;
 }
@@ -61,13 +68,17 @@ bool clsDatabase::ValidRow(int& columnID, QString& errorMessage) {
         fault = accountFault(*this, row,
                              {NetWorth::Description, NetWorth::AccountID, NetWorth::Sequence});
         if (!fault && row.ColumnValue(NetWorth::Type).isEmpty())
-            fault = std::pair(NetWorth::Type, QStringLiteral("Please enter an account type."));
+            fault = std::pair(
+                NetWorth::Type,
+                QCoreApplication::translate("RowValidation", "Please enter an account type."));
         break;
     }
     case ViewKind::Budget: {
         CurrentRow& row = currentRow();
         if (row.ColumnValue(Budget::Category).isEmpty()) {
-            fault = std::pair(Budget::Category, QStringLiteral("Please enter a category."));
+            fault =
+                std::pair(Budget::Category,
+                          QCoreApplication::translate("RowValidation", "Please enter a category."));
             break;
         }
         if (row.ColumnValue(Budget::CategoryGroup).isEmpty())

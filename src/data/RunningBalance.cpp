@@ -4,6 +4,8 @@
 #include "Statement.h"
 #include "clsDatabase.h"
 
+#include <QCoreApplication>
+
 namespace RunningBalance {
 
 Currency StartBalance(clsDatabase& db, const QString& accountID, qint32 year, qint32 period) {
@@ -18,8 +20,9 @@ Currency StartBalance(clsDatabase& db, const QString& accountID, qint32 year, qi
     } catch (const AppError& error) {
         if (!error.message().startsWith(QStringLiteral("integer overflow")))
             throw;
-        throw AppError(QStringLiteral("The amounts before the month add up to more than an "
-                                      "amount can hold."),
+        throw AppError(QCoreApplication::translate(
+                           "RunningBalance", "The amounts before the month add up to more than an "
+                                             "amount can hold."),
                        AppError::Overflow);
     }
     // A missing account or opening balance counts as 0, as in the register's total.

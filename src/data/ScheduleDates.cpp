@@ -1,5 +1,7 @@
 #include "ScheduleDates.h"
 
+#include <QCoreApplication>
+
 namespace ScheduleDates {
 
 QDate Occurrence(QDate anchor, int every, Unit unit, qint64 count) {
@@ -19,11 +21,17 @@ QDate Occurrence(QDate anchor, int every, Unit unit, qint64 count) {
 }
 
 QString Describe(int every, Unit unit) {
-    static const char* const singular[] = {"day", "week", "month", "year"};
-    QString name = QLatin1String(singular[int(unit)]);
-    if (every != 1)
-        name += u's';
-    return QString::number(every) + u' ' + name;
+    // One text for each unit and number, so that a translation can say each its own way.
+    static const char* const names[][2] = {{QT_TRANSLATE_NOOP("ScheduleDates", "%1 day"),
+                                            QT_TRANSLATE_NOOP("ScheduleDates", "%1 days")},
+                                           {QT_TRANSLATE_NOOP("ScheduleDates", "%1 week"),
+                                            QT_TRANSLATE_NOOP("ScheduleDates", "%1 weeks")},
+                                           {QT_TRANSLATE_NOOP("ScheduleDates", "%1 month"),
+                                            QT_TRANSLATE_NOOP("ScheduleDates", "%1 months")},
+                                           {QT_TRANSLATE_NOOP("ScheduleDates", "%1 year"),
+                                            QT_TRANSLATE_NOOP("ScheduleDates", "%1 years")}};
+    return QCoreApplication::translate("ScheduleDates", names[int(unit)][every == 1 ? 0 : 1])
+        .arg(every);
 }
 
 } // namespace ScheduleDates

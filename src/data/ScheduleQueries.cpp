@@ -8,6 +8,7 @@
 #include "Transfers.h"
 #include "clsDatabase.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -50,11 +51,12 @@ void passOccurrences(clsDatabase& db, const QList<Occurrence>& occurrences, bool
     for (const Occurrence& occurrence : occurrences) {
         std::optional<Schedule> schedule = Find(db, occurrence.schedule.scheduleID);
         if (!schedule || schedule->Ended() || schedule->NextDate() != occurrence.date)
-            throw AppError(
-                QStringLiteral("The scheduled transaction \"%1\" of %2 is no longer due on that "
+            throw AppError(QCoreApplication::translate(
+                               "ScheduleQueries",
+                               "The scheduled transaction \"%1\" of %2 is no longer due on that "
                                "day; nothing was changed.")
-                    .arg(occurrence.schedule.description,
-                         QLocale().toString(occurrence.date, QLocale::ShortFormat)));
+                               .arg(occurrence.schedule.description,
+                                    QLocale().toString(occurrence.date, QLocale::ShortFormat)));
         if (book) {
             BookOccurrence(db, *schedule, occurrence.date);
             accounts.insert(schedule->accountID);

@@ -7,6 +7,7 @@
 #include "Statement.h"
 #include "TableRebuild.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -77,7 +78,8 @@ void backUp(Connection& connection, int version) {
     auto refuse = [&](const QString& reason) {
         QFile::remove(partial);
         return AppError(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "SchemaUpgrade",
                 "a copy of it could not be written to '%1' (%2), so it was left as it was.")
                 .arg(target, reason));
     };
@@ -122,14 +124,17 @@ int GetSchemaVersion(Connection& connection) {
     versions.Open(QStringLiteral("SELECT * FROM _SchemaVersion"), connection,
                   Recordset::CursorType::ForwardOnly, Recordset::LockType::ReadOnly);
     if (versions.FieldCount() == 0)
-        throw AppError(QStringLiteral("The table _SchemaVersion has no column."));
+        throw AppError(QCoreApplication::translate("SchemaUpgrade",
+                                                   "The table _SchemaVersion has no column."));
     const QString name = versions.FieldName(0);
     bool ok = false;
     const int version = name.trimmed().toInt(&ok);
     if (!ok || version < std::numeric_limits<qint16>::min() ||
         version > std::numeric_limits<qint16>::max())
         throw AppError(
-            QStringLiteral("The schema version '%1' of the database is not a number.").arg(name),
+            QCoreApplication::translate("SchemaUpgrade",
+                                        "The schema version '%1' of the database is not a number.")
+                .arg(name),
             13);
     return version;
 }
@@ -140,11 +145,13 @@ void UpgradeSchema(Connection& connection) {
     const int version =
         connection.tableExists(QStringLiteral("_SchemaVersion")) ? GetSchemaVersion(connection) : 0;
     if (version > Schema::CurrentVersion)
-        throw AppError(QStringLiteral("it is of schema version %1, which a newer version of the "
-                                      "program wrote; this one reads versions up to %2, so it "
-                                      "left the file as it was.")
-                           .arg(version)
-                           .arg(Schema::CurrentVersion));
+        throw AppError(
+            QCoreApplication::translate("SchemaUpgrade",
+                                        "it is of schema version %1, which a newer version of the "
+                                        "program wrote; this one reads versions up to %2, so it "
+                                        "left the file as it was.")
+                .arg(version)
+                .arg(Schema::CurrentVersion));
     if (version == 0 || version == 1) {
         backUp(connection, version);
         try {

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Statement.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
@@ -156,9 +157,10 @@ UndoHistory::Step UndoHistory::revert(const Step& step, const std::function<void
             },
             &conflict, nullptr, nullptr, SQLITE_CHANGESETAPPLY_INVERT);
         if (rc == SQLITE_ABORT && !conflict.isEmpty())
-            throw AppError(QStringLiteral("It cannot be undone: a row of the table %1 has been "
-                                          "changed since, outside this program's steps. "
-                                          "Nothing was changed.")
+            throw AppError(QCoreApplication::translate(
+                               "UndoHistory", "It cannot be undone: a row of the table %1 has been "
+                                              "changed since, outside this program's steps. "
+                                              "Nothing was changed.")
                                .arg(conflict));
         check(mConnection, rc);
     }

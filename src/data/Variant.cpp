@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
 #include <cmath>
@@ -10,16 +11,17 @@
 namespace {
 
 [[noreturn]] void invalidNull() {
-    throw AppError(QStringLiteral("Invalid use of Null"), 94);
+    throw AppError(QCoreApplication::translate("Variant", "Invalid use of Null"), 94);
 }
 
 [[noreturn]] void mismatch(const Variant& value) {
-    throw AppError(QStringLiteral("Type mismatch: '%1'").arg(value.toText()), 13);
+    throw AppError(
+        QCoreApplication::translate("Variant", "Type mismatch: '%1'").arg(value.toText()), 13);
 }
 
 qint64 roundHalfEven(double value) {
     if (!std::isfinite(value) || value >= 9.2233720368547758e18 || value < -9.2233720368547758e18)
-        throw AppError(QStringLiteral("Overflow"), AppError::Overflow);
+        throw AppError(QCoreApplication::translate("Variant", "Overflow"), AppError::Overflow);
     return static_cast<qint64>(std::nearbyint(value));
 }
 
@@ -150,7 +152,7 @@ qint64 Variant::toInt64() const {
 qint32 Variant::toLong() const {
     const qint64 value = toInt64();
     if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
-        throw AppError(QStringLiteral("Overflow"), AppError::Overflow);
+        throw AppError(QCoreApplication::translate("Variant", "Overflow"), AppError::Overflow);
     return static_cast<qint32>(value);
 }
 
@@ -190,7 +192,7 @@ Currency Variant::toCurrency() const {
         const qint64 whole = std::get<qint64>(mValue);
         if (whole > std::numeric_limits<qint64>::max() / Currency::Scale ||
             whole < std::numeric_limits<qint64>::min() / Currency::Scale)
-            throw AppError(QStringLiteral("Overflow"), AppError::Overflow);
+            throw AppError(QCoreApplication::translate("Variant", "Overflow"), AppError::Overflow);
         return Currency::fromWhole(whole);
     }
     case Kind::Text:

@@ -4,6 +4,7 @@
 #include "SchemaAdditions.h"
 #include "SchemaUpgrade.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -27,9 +28,11 @@ Connection openDatabase(const QString& path, std::optional<DatabaseLock>& lock,
         SchemaUpgrade::UpgradeSchema(connection);
         SchemaAdditions::AddMissing(connection);
     } catch (const AppError& error) {
-        throw AppError(QStringLiteral("The database file '%1' could not be brought up to date: %2")
-                           .arg(path, error.message()),
-                       error.number());
+        throw AppError(
+            QCoreApplication::translate(
+                "clsDatabase", "The database file '%1' could not be brought up to date: %2")
+                .arg(path, error.message()),
+            error.number());
     }
     return connection;
 }

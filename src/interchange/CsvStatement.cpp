@@ -5,6 +5,7 @@
 #include "DateFields.h"
 #include "StatementText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace modImport {
@@ -17,13 +18,16 @@ public:
     explicit RecordReader(const CsvMapping& mapping) : mMapping(mapping) {}
 
     // The field of the column, trimmed; sets the error when the record has no such column.
-    std::optional<QString> field(const QStringList& fields, int column, const QString& what) {
+    // The field's name is looked up in the translation only then, not for every line.
+    std::optional<QString> field(const QStringList& fields, int column, const char* what) {
         if (column < 0) {
-            mError = QStringLiteral("No column is chosen for the %1.").arg(what);
+            mError = QCoreApplication::translate("CsvStatement", "No column is chosen for the %1.")
+                         .arg(QCoreApplication::translate("CsvStatement", what));
             return std::nullopt;
         }
         if (column >= fields.size()) {
-            mError = QStringLiteral("The line has no column %1.").arg(column + 1);
+            mError = QCoreApplication::translate("CsvStatement", "The line has no column %1.")
+                         .arg(column + 1);
             return std::nullopt;
         }
         return fields.at(column).trimmed();
@@ -36,18 +40,19 @@ public:
 
     std::optional<QDate> date(const QStringList& fields) {
         const std::optional<QString> text =
-            field(fields, mMapping.dateColumn, QStringLiteral("date"));
+            field(fields, mMapping.dateColumn, QT_TRANSLATE_NOOP("CsvStatement", "date"));
         if (!text)
             return std::nullopt;
         if (text->isEmpty()) {
             mError =
-                QStringLiteral("The line has no date in column %1.").arg(mMapping.dateColumn + 1);
+                QCoreApplication::translate("CsvStatement", "The line has no date in column %1.")
+                    .arg(mMapping.dateColumn + 1);
             return std::nullopt;
         }
         const std::optional<QDate> date = CsvFields::ReadDate(*text, mMapping.dateOrder);
         if (!date) {
             mError =
-                QStringLiteral("The date '%1' cannot be read as %2.")
+                QCoreApplication::translate("CsvStatement", "The date '%1' cannot be read as %2.")
                     .arg(*text, DateFields::OrderText(CsvFields::OrderName(mMapping.dateOrder)));
         }
         return date;
@@ -76,17 +81,21 @@ public:
 private:
     // The column's amount; a blank one is none without an error where it may be blank.
     std::optional<Currency> number(const QStringList& fields, int column, bool mayBeBlank) {
-        const std::optional<QString> text = field(fields, column, QStringLiteral("amount"));
+        const std::optional<QString> text =
+            field(fields, column, QT_TRANSLATE_NOOP("CsvStatement", "amount"));
         if (!text)
             return std::nullopt;
         if (text->isEmpty()) {
             if (!mayBeBlank)
-                mError = QStringLiteral("The line has no amount in column %1.").arg(column + 1);
+                mError = QCoreApplication::translate("CsvStatement",
+                                                     "The line has no amount in column %1.")
+                             .arg(column + 1);
             return std::nullopt;
         }
         const std::optional<Currency> amount = CsvFields::ReadAmount(*text, mMapping.decimalMark);
         if (!amount)
-            mError = QStringLiteral("The amount '%1' cannot be read.").arg(*text);
+            mError = QCoreApplication::translate("CsvStatement", "The amount '%1' cannot be read.")
+                         .arg(*text);
         return amount;
     }
 
@@ -101,14 +110,16 @@ private:
         if (!mError.isEmpty())
             return std::nullopt;
         if (!debit && !credit) {
-            mError = QStringLiteral("The line has no amount in column %1 or %2.")
+            mError = QCoreApplication::translate("CsvStatement",
+                                                 "The line has no amount in column %1 or %2.")
                          .arg(mMapping.debitColumn + 1)
                          .arg(mMapping.creditColumn + 1);
             return std::nullopt;
         }
         // A zero beside the other amount says nothing; two amounts leave the sign unknown.
         if (debit && credit && *debit != Currency() && *credit != Currency()) {
-            mError = QStringLiteral("The line has both a debit '%1' and a credit '%2'.")
+            mError = QCoreApplication::translate(
+                         "CsvStatement", "The line has both a debit '%1' and a credit '%2'.")
                          .arg(fields.at(mMapping.debitColumn).trimmed(),
                               fields.at(mMapping.creditColumn).trimmed());
             return std::nullopt;
@@ -120,15 +131,16 @@ private:
         const std::optional<Currency> amount = number(fields, mMapping.amountColumn, false);
         if (!amount)
             return std::nullopt;
-        const std::optional<QString> indicator =
-            field(fields, mMapping.indicatorColumn, QStringLiteral("debit or credit"));
+        const std::optional<QString> indicator = field(
+            fields, mMapping.indicatorColumn, QT_TRANSLATE_NOOP("CsvStatement", "debit or credit"));
         if (!indicator)
             return std::nullopt;
         if (indicator->compare(mMapping.debitText.trimmed(), Qt::CaseInsensitive) == 0)
             return -magnitude(*amount);
         if (indicator->compare(mMapping.creditText.trimmed(), Qt::CaseInsensitive) == 0)
             return magnitude(*amount);
-        mError = QStringLiteral("The value '%1' in column %2 says neither '%3' nor '%4'.")
+        mError = QCoreApplication::translate(
+                     "CsvStatement", "The value '%1' in column %2 says neither '%3' nor '%4'.")
                      .arg(*indicator)
                      .arg(mMapping.indicatorColumn + 1)
                      .arg(mMapping.debitText, mMapping.creditText);

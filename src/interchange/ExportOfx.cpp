@@ -12,6 +12,7 @@
 #include "clsOpenSave.h"
 #include "modCommon.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QSet>
 #include <algorithm>
@@ -245,9 +246,10 @@ QByteArray statement(const ExportContext& context) {
 }
 
 void reportFailure(UiServices& ui, const QString& path, const QString& reason) {
-    ui.MessageBox(QStringLiteral("The statement could not be exported to ") + path +
-                      QStringLiteral(":\n") + reason,
-                  UiServices::Icon::Exclamation);
+    ui.MessageBox(
+        QCoreApplication::translate("ExportOfx", "The statement could not be exported to %1:\n%2")
+            .arg(path, reason),
+        UiServices::Icon::Exclamation);
 }
 
 } // namespace
@@ -258,8 +260,9 @@ void ExportFile(const ExportContext& context) {
         clsOpenSave dialog(context.ui);
         dialog.SetFlags(clsOpenSave::PathMustExist | clsOpenSave::OverwritePrompt |
                         clsOpenSave::HideReadOnly);
-        dialog.SetFilter(QStringLiteral("Open Financial Exchange|*.ofx"));
-        dialog.SetDialogTitle(QStringLiteral("Export"));
+        dialog.SetFilter(QCoreApplication::translate("ExportOfx", "Open Financial Exchange") +
+                         QStringLiteral("|*.ofx"));
+        dialog.SetDialogTitle(QCoreApplication::translate("ExportOfx", "Export"));
         dialog.ShowSave();
         fileName = dialog.FileName();
     }

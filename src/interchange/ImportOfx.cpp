@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace modImport {
 
 namespace {
@@ -20,11 +22,14 @@ constexpr qsizetype ShownCharacters = 1000;
 } // namespace
 
 QString InvalidDataMessage(const QString& failure, const QString& fileText, const QString& path) {
-    QString message = QStringLiteral("Invalid data was found while importing:\n") + failure + u'\n';
+    QString message =
+        QCoreApplication::translate("ImportOfx", "Invalid data was found while importing:\n") +
+        failure + u'\n';
     const QString shown = Characters::Left(fileText, ShownCharacters);
     message += shown;
     if (shown.size() < fileText.size())
-        message += QStringLiteral("\n[The first %1 of the file's %2 characters are shown.]")
+        message += QCoreApplication::translate(
+                       "ImportOfx", "\n[The first %1 of the file's %2 characters are shown.]")
                        .arg(Characters::Count(shown))
                        .arg(Characters::Count(fileText));
     return AboutFile(message, path);
@@ -53,16 +58,18 @@ ImportReport ImportOfx(const QString& path, ImportContext& context) {
         // Only the lines before the first account are such a statement: they cannot go
         // anywhere, and the others still import.
         if (!statement.hasAccount) {
-            context.ui.MessageBox(
-                AboutFile(QStringLiteral("The statement names no account."), path),
-                UiServices::Icon::Exclamation);
+            context.ui.MessageBox(AboutFile(QCoreApplication::translate(
+                                                "ImportOfx", "The statement names no account."),
+                                            path),
+                                  UiServices::Icon::Exclamation);
             ++report.unnamed;
             continue;
         }
         if (anyLines ? statement.lines.isEmpty() : &statement != &*firstWithAccount)
             continue;
         if (!context.resolveAccount)
-            throw AppError(QStringLiteral("The import cannot ask for its account."));
+            throw AppError(
+                QCoreApplication::translate("ImportOfx", "The import cannot ask for its account."));
         QString accountID = statement.accountID;
         // Cancelled: this statement is left out, the next is asked for.
         if (!context.resolveAccount(accountID))

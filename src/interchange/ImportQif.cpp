@@ -7,6 +7,7 @@
 #include "ViewState.h"
 #include "modImport.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
@@ -50,7 +51,8 @@ ImportReport ImportQif(const QString& path, ImportContext& context,
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         context.ui.MessageBox(
-            QStringLiteral("The file '%1' could not be opened: %2").arg(path, file.errorString()),
+            QCoreApplication::translate("ImportQif", "The file '%1' could not be opened: %2")
+                .arg(path, file.errorString()),
             UiServices::Icon::Exclamation);
         return report;
     }
@@ -79,11 +81,12 @@ ImportReport ImportQif(const QString& path, ImportContext& context,
     for (const Refusal& refusal : outcome.refused.first(qMin(outcome.refused.size(), ShownLines)))
         shown << shownLine(refusal.source);
     QString message =
-        QStringLiteral("Invalid data was found while importing. The following lines were "
-                       "skipped:\n") +
+        QCoreApplication::translate(
+            "ImportQif", "Invalid data was found while importing. The following lines were "
+                         "skipped:\n") +
         shown.join(u'\n');
     if (outcome.refused.size() > shown.size())
-        message += QStringLiteral("\n[%1 more lines were skipped.]")
+        message += QCoreApplication::translate("ImportQif", "\n[%1 more lines were skipped.]")
                        .arg(outcome.refused.size() - shown.size());
     context.ui.MessageBox(AboutFile(message, path), UiServices::Icon::Exclamation);
     return report;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace modImport {
 
 namespace {
@@ -179,7 +181,9 @@ StatementLine readLine(QStringView content, int number, const QLocale& locale) {
     line.fitid = value[Fitid];
     // Made only for a line that fails: building it for every line took a tenth of the reading.
     auto where = [&line, number] {
-        return QStringLiteral("Transaction %1 (FITID %2): ").arg(number).arg(quoted(line.fitid));
+        return QCoreApplication::translate("OfxReader", "Transaction %1 (FITID %2): ")
+            .arg(number)
+            .arg(quoted(line.fitid));
     };
 
     if (value[TrnType] == u"CHECK")
@@ -189,8 +193,9 @@ StatementLine readLine(QStringView content, int number, const QLocale& locale) {
     const QStringView date(posted);
     if (!isDigits(date.left(4), 4) || !isDigits(date.mid(4, 2), 2) ||
         !isDigits(date.mid(6, 2), 2)) {
-        line.error = where() + QStringLiteral("the posting date %1 does not begin with a date "
-                                              "written YYYYMMDD.")
+        line.error = where() + QCoreApplication::translate(
+                                   "OfxReader", "the posting date %1 does not begin with a date "
+                                                "written YYYYMMDD.")
                                    .arg(quoted(posted));
         return line;
     }
@@ -198,8 +203,10 @@ StatementLine readLine(QStringView content, int number, const QLocale& locale) {
     line.period = date.mid(4, 2).toInt();
     line.postDate = QDate(line.year, line.period, date.mid(6, 2).toInt());
     if (!line.postDate.isValid()) {
-        line.error = where() + QStringLiteral("the posting date %1 is not a date in the calendar.")
-                                   .arg(quoted(posted));
+        line.error =
+            where() + QCoreApplication::translate(
+                          "OfxReader", "the posting date %1 is not a date in the calendar.")
+                          .arg(quoted(posted));
         return line;
     }
 
@@ -213,12 +220,15 @@ StatementLine readLine(QStringView content, int number, const QLocale& locale) {
             parsed = locale.toDouble(amount.trimmed(), &ok);
         const bool tooLarge =
             ok && std::abs(parsed) > double(Currency::LargestEntry) / Currency::Scale;
-        line.error = where() + (tooLarge ? QStringLiteral("the amount %1 is larger than "
-                                                          "999,999,999,999.99, the most an "
-                                                          "amount may be.")
-                                         : QStringLiteral("the amount %1 is not a number as this "
-                                                          "computer writes numbers."))
-                                   .arg(quoted(amount));
+        line.error =
+            where() +
+            (tooLarge
+                 ? QCoreApplication::translate("OfxReader", "the amount %1 is larger than "
+                                                            "999,999,999,999.99, the most an "
+                                                            "amount may be.")
+                 : QCoreApplication::translate("OfxReader", "the amount %1 is not a number as this "
+                                                            "computer writes numbers."))
+                .arg(quoted(amount));
         return line;
     }
     line.amount = *converted;

@@ -5,6 +5,7 @@
 #include "DateFields.h"
 #include "StatementText.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringList>
@@ -328,7 +329,7 @@ modImport::ImportedStatement ReadQif(QIODevice& device, const QLocale& locale) {
             line.source = entry->endLine;
         } else {
             line.source = std::get<QifSkippedLine>(*item).text;
-            line.error = QStringLiteral("The line cannot be read.");
+            line.error = QCoreApplication::translate("QifReader", "The line cannot be read.");
         }
         statement.lines << line;
     }

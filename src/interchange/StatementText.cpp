@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -99,11 +100,13 @@ QByteArray ReadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(
-            QStringLiteral("The file '%1' could not be opened: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("StatementText", "The file '%1' could not be opened: %2")
+                .arg(path, file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(
-            QStringLiteral("The file '%1' could not be read: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("StatementText", "The file '%1' could not be read: %2")
+                .arg(path, file.errorString()));
     return bytes;
 }
 

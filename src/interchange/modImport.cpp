@@ -13,6 +13,7 @@
 #include "clsDatabase.h"
 #include "clsOpenSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -187,8 +188,11 @@ QString ImportFile(ImportHost& host, ImportContext& context) {
         dialog.SethWnd(0); // the UI services give the dialog its owner window
         dialog.SetFlags(clsOpenSave::FileMustExist | clsOpenSave::HideReadOnly);
         dialog.SetFilter(
-            QStringLiteral("All Financial Files|*.ofx;*.qfx;*.qbo;*.ofc;*.qif|Comma Separated "
-                           "Values (*.csv)|*.csv|All Files|*.*"));
+            QCoreApplication::translate("modImport", "All Financial Files") +
+            QStringLiteral("|*.ofx;*.qfx;*.qbo;*.ofc;*.qif|") +
+            QCoreApplication::translate("modImport", "Comma Separated Values (*.csv)") +
+            QStringLiteral("|*.csv|") + QCoreApplication::translate("modImport", "All Files") +
+            QStringLiteral("|*.*"));
         path = dialog.GetFileName();
     }
     if (path.isEmpty())
@@ -227,7 +231,7 @@ QString ImportFile(ImportHost& host, ImportContext& context) {
         };
 
     const QString statusBefore = host.StatusText();
-    host.SetStatusText(QStringLiteral("Importing ") + path + QStringLiteral("..."));
+    host.SetStatusText(QCoreApplication::translate("modImport", "Importing %1...").arg(path));
     host.SetWindowEnabled(false);
     context.ui.SetBusy(true);
     ImportReport report;
@@ -247,8 +251,9 @@ QString ImportFile(ImportHost& host, ImportContext& context) {
             NormalizeLineEndings(path);
         const ImportFormat format = GetImportFormat(path);
         if (format == ImportFormat::NotRecognised) {
-            context.ui.MessageBox(AboutFile(QStringLiteral("Invalid file format."), path),
-                                  UiServices::Icon::Critical);
+            context.ui.MessageBox(
+                AboutFile(QCoreApplication::translate("modImport", "Invalid file format."), path),
+                UiServices::Icon::Critical);
             summary = ImportSummary::NotRecognised();
             return path;
         }
@@ -291,12 +296,14 @@ void NormalizeLineEndings(const QString& path) {
     const auto permissions = QFileInfo(path).permissions();
     QString reason;
     if (!writeWhole(aside, bytes, permissions, reason))
-        throw AppError(QStringLiteral("The file '%1' could not be moved aside to '%2': %3")
+        throw AppError(QCoreApplication::translate(
+                           "modImport", "The file '%1' could not be moved aside to '%2': %3")
                            .arg(path, aside, reason));
     if (!writeWhole(path, withCrLf(bytes), permissions, reason)) {
         QFile::remove(aside);
-        throw AppError(QStringLiteral("The file '%1' could not be rewritten with CR LF line "
-                                      "endings: %2")
+        throw AppError(QCoreApplication::translate(
+                           "modImport", "The file '%1' could not be rewritten with CR LF line "
+                                        "endings: %2")
                            .arg(path, reason));
     }
 }
@@ -330,7 +337,8 @@ ImportFormat GetImportFormat(const QString& path) {
 }
 
 QString AboutFile(const QString& message, const QString& path) {
-    return message + QStringLiteral("\n\nFile: ") + QDir::toNativeSeparators(path);
+    return message + QStringLiteral("\n\n") +
+           QCoreApplication::translate("modImport", "File: %1").arg(QDir::toNativeSeparators(path));
 }
 
 void UpdateAllBalances(clsDatabase& database) {
@@ -365,7 +373,7 @@ bool ResolveImportAccount(QString& accountID, ImportHost& host, ImportContext& c
 
 bool WhileAsking(ImportHost& host, ImportContext& context, const std::function<bool()>& ask) {
     const QString statusBefore = host.StatusText();
-    host.SetStatusText(QStringLiteral("Ready"));
+    host.SetStatusText(QCoreApplication::translate("modImport", "Ready"));
     context.ui.SetBusy(false);
     const AtScopeEnd restore([&] {
         context.ui.SetBusy(true);

@@ -8,6 +8,7 @@
 #include "clsDatabase.h"
 #include "clsStockQuote.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace modQuotes {
@@ -19,7 +20,7 @@ void storePrices(const QuoteContext& context) {
     for (const InvestmentQueries::Holding& holding :
          InvestmentQueries::Holdings(context.database)) {
         if (!holding.symbol)
-            throw AppError(QStringLiteral("Invalid use of Null"), 94);
+            throw AppError(QCoreApplication::translate("modQuotes", "Invalid use of Null"), 94);
         quote.SetSymbol(*holding.symbol);
         if (quote.Change() == u"N/A")
             continue;
@@ -27,7 +28,9 @@ void storePrices(const QuoteContext& context) {
         // locale; read by the locale, a German one would take the point for grouping.
         const auto price = Currency::fromPlainText(quote.Quote());
         if (!price)
-            throw AppError(QStringLiteral("Type mismatch: '%1'").arg(quote.Quote()), 13);
+            throw AppError(
+                QCoreApplication::translate("modQuotes", "Type mismatch: '%1'").arg(quote.Quote()),
+                13);
         InvestmentQueries::SetLastPrice(context.database, holding.row, *price);
     }
 }
@@ -44,7 +47,7 @@ void showStoredRows(const QuoteContext& context) {
 
 void UpdateQuotes(const QuoteContext& context) {
     const QString statusBefore = context.statusText();
-    context.setStatusText(QStringLiteral("Updating quotes..."));
+    context.setStatusText(QCoreApplication::translate("modQuotes", "Updating quotes..."));
     context.ui.SetBusy(true);
     const auto restore = qScopeGuard([&] {
         context.ui.SetBusy(false);
@@ -54,7 +57,7 @@ void UpdateQuotes(const QuoteContext& context) {
         storePrices(context);
         showStoredRows(context);
     } catch (const AppError&) {
-        context.ui.MessageBox(QStringLiteral("Unable to update quotes."),
+        context.ui.MessageBox(QCoreApplication::translate("modQuotes", "Unable to update quotes."),
                               UiServices::Icon::Exclamation);
         showStoredRows(context);
     }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -238,6 +239,30 @@ private slots:
         QCOMPARE(f->ui.messages.first().text, message);
         QVERIFY(!shown.ok);
         QCOMPARE(f->accounts(), QStringList());
+    }
+
+    // A screen reader can name and explain every control, the account's included.
+    void everyControlHasAnAccessibleNameAndDescription() {
+        f->addAccount(QStringLiteral("CHK"), QStringLiteral("Checking"));
+        const QByteArray bytes = csvFile("csv2ofx__pcmastercard.csv");
+        QStringList bare;
+        show(bytes, CsvProposal::Propose(bytes), QString(), [&](frmImportCsv& d) {
+            const QList<QWidget*> controls = d.findChildren<QWidget*>();
+            for (QWidget* control : controls) {
+                const bool operated =
+                    qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control) ||
+                    qobject_cast<QAbstractButton*>(control) || qobject_cast<QSpinBox*>(control) ||
+                    qobject_cast<QListWidget*>(control) || qobject_cast<QTableWidget*>(control);
+                // Qt's own parts (a spin box's line edit, a table's corner button) are left out.
+                const QString name = control->objectName();
+                if (operated && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) &&
+                    (control->accessibleName().isEmpty() ||
+                     control->accessibleDescription().isEmpty()))
+                    bare << control->objectName();
+            }
+            d.reject();
+        });
+        QCOMPARE(bare, QStringList());
     }
 
     void okCreatesTheAccountAndHandsBackThePersonsMapping() {

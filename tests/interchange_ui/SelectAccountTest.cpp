@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -77,6 +78,17 @@ void mapTo(frmSelectAccount& dialog, int entry) {
     dialog.cmbAccountID->setCurrentIndex(entry);
     QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
 }
+
+// Shows the account types under other names, as a translation does.
+class TypeNames : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "AccountChoice") == 0 && qstrcmp(source, "Credit Card") == 0)
+            return QStringLiteral("Kreditkarte");
+        return QString();
+    }
+};
 
 } // namespace
 
@@ -173,6 +185,18 @@ private slots:
         QCOMPARE(f->accounts().last(), QStringLiteral("New Account (3)| Wallet |Cash"));
         QCOMPARE(f->host.treeRebuilds,
                  QList<ImportHost::TreeSelection>{ImportHost::TreeSelection::SameTag});
+    }
+
+    // The type stored is the program's own name, whatever name the list shows.
+    void translatedTypeStoresTheTypeItself() {
+        TypeNames names;
+        QCoreApplication::installTranslator(&names);
+        const Shown shown = show(QStringLiteral("12345"), [](frmSelectAccount& dialog) {
+            create(dialog, QStringLiteral("Kreditkarte"), QStringLiteral("Visa"));
+        });
+        QCoreApplication::removeTranslator(&names);
+        QVERIFY(shown.ok);
+        QCOMPARE(f->accounts(), QStringList{QStringLiteral("12345|Visa|Credit Card")});
     }
 
     void createWithIdentifierUsesIt() {

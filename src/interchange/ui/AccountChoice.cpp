@@ -1,5 +1,6 @@
 #include "AccountChoice.h"
 
+#include "AccessibleText.h"
 #include "AccountQueries.h"
 #include "AppError.h"
 #include "ImportHost.h"
@@ -20,18 +21,28 @@ AccountChoice::AccountChoice(clsDatabase& database, UiServices& ui, ImportHost& 
         widget->setObjectName(QLatin1String(name));
         return widget;
     };
-    optAccount0 =
-        named(new QRadioButton(QStringLiteral("Create a new account"), this), "optAccount0");
-    Label2 = named(new QLabel(QStringLiteral("Account type:"), this), "Label2");
+    optAccount0 = named(new QRadioButton(tr("Create a new account"), this), "optAccount0");
+    Label2 = named(new QLabel(tr("Account type:"), this), "Label2");
     cmbAccountType = named(new QComboBox(this), "cmbAccountType");
-    cmbAccountType->addItems({QStringLiteral("Bank"), QStringLiteral("Cash"),
-                              QStringLiteral("Credit Card"), QStringLiteral("Investment")});
-    Label4 = named(new QLabel(QStringLiteral("Description:"), this), "Label4");
+    // The shown name translated, the stored type kept as the entry's data.
+    cmbAccountType->addItem(tr("Bank"), QStringLiteral("Bank"));
+    cmbAccountType->addItem(tr("Cash"), QStringLiteral("Cash"));
+    cmbAccountType->addItem(tr("Credit Card"), QStringLiteral("Credit Card"));
+    cmbAccountType->addItem(tr("Investment"), QStringLiteral("Investment"));
+    Label4 = named(new QLabel(tr("Description:"), this), "Label4");
     txtDescription = named(new QLineEdit(this), "txtDescription");
-    optAccount1 =
-        named(new QRadioButton(QStringLiteral("Map to an existing account"), this), "optAccount1");
-    Label3 = named(new QLabel(QStringLiteral("Select which account:"), this), "Label3");
+    optAccount1 = named(new QRadioButton(tr("Map to an existing account"), this), "optAccount1");
+    Label3 = named(new QLabel(tr("Select which account:"), this), "Label3");
     cmbAccountID = named(new QComboBox(this), "cmbAccountID");
+    SetAccessibleText(optAccount0, tr("Create a new account"),
+                      tr("Stores the import in a new account of the type and description below"));
+    SetAccessibleText(cmbAccountType, tr("Account type"), tr("The type of the new account"));
+    SetAccessibleText(txtDescription, tr("Description"),
+                      tr("The description of the new account, as the account list shows it"));
+    SetAccessibleText(optAccount1, tr("Map to an existing account"),
+                      tr("Stores the import in one of the accounts there are"));
+    SetAccessibleText(cmbAccountID, tr("Account"),
+                      tr("The existing account that the import goes to"));
     Label2->setBuddy(cmbAccountType);
     Label4->setBuddy(txtDescription);
     Label3->setBuddy(cmbAccountID);
@@ -94,14 +105,13 @@ std::optional<QString> AccountChoice::Apply(const QString& statementID) {
 
 std::optional<QString> AccountChoice::createAccount(const QString& statementID) {
     if (txtDescription->text().isEmpty()) {
-        mUi.MessageBox(QStringLiteral("You must enter an account description."),
-                       UiServices::Icon::Critical);
+        mUi.MessageBox(tr("You must enter an account description."), UiServices::Icon::Critical);
         txtDescription->setFocus();
         return std::nullopt;
     }
     const QString accountID = statementID.isEmpty() ? GetNewAccountID() : statementID;
     AccountQueries::Add(mDatabase, accountID, txtDescription->text(),
-                        cmbAccountType->currentText());
+                        cmbAccountType->currentData().toString());
     mHost.RebuildTree(ImportHost::TreeSelection::SameTag);
     return accountID;
 }
@@ -112,7 +122,7 @@ QString AccountChoice::mapAccount(const QString& statementID) {
     if (statementID.isEmpty()) {
         const std::optional<QString> accountID = AccountQueries::AccountIdAt(mDatabase, sequence);
         if (!accountID)
-            throw AppError(QStringLiteral("The account '%1' is no longer in the database.")
+            throw AppError(tr("The account '%1' is no longer in the database.")
                                .arg(cmbAccountID->currentText()));
         return *accountID;
     }

@@ -1,5 +1,6 @@
 #include "frmImportCsv.h"
 
+#include "AccessibleText.h"
 #include "AccountChoice.h"
 #include "CsvProposal.h"
 #include "CsvStatement.h"
@@ -48,33 +49,32 @@ int columnOf(const QComboBox* combo) {
 frmImportCsv::frmImportCsv(clsDatabase& database, UiServices& ui, ImportHost& host, QWidget* parent)
     : QDialog(parent), mUi(ui) {
     setObjectName(QStringLiteral("frmImportCsv"));
-    setWindowTitle(QStringLiteral("Import CSV"));
+    setWindowTitle(tr("Import CSV"));
     setModal(true);
     setSizeGripEnabled(true);
 
     // Created in the order the Tab key visits them: the groups row by row.
-    auto* grpText = named(new QGroupBox(QStringLiteral("Text"), this), "grpText");
+    auto* grpText = named(new QGroupBox(tr("Text"), this), "grpText");
     cmbEncoding = named(new QComboBox(grpText), "cmbEncoding");
     cmbEncoding->addItem(QStringLiteral("UTF-8"), int(CsvMapping::Encoding::Utf8));
     cmbEncoding->addItem(QStringLiteral("Windows-1252"), int(CsvMapping::Encoding::Windows1252));
-    lblEncoding = buddyLabel(QStringLiteral("&Encoding:"), cmbEncoding, "lblEncoding", grpText);
+    lblEncoding = buddyLabel(tr("&Encoding:"), cmbEncoding, "lblEncoding", grpText);
     cmbSeparator = named(new QComboBox(grpText), "cmbSeparator");
-    cmbSeparator->addItem(QStringLiteral("Comma (,)"), QChar(u','));
-    cmbSeparator->addItem(QStringLiteral("Semicolon (;)"), QChar(u';'));
-    cmbSeparator->addItem(QStringLiteral("Tab"), QChar(u'\t'));
-    cmbSeparator->addItem(QStringLiteral("Bar (|)"), QChar(u'|'));
-    lblSeparator = buddyLabel(QStringLiteral("&Separator:"), cmbSeparator, "lblSeparator", grpText);
+    cmbSeparator->addItem(tr("Comma (,)"), QChar(u','));
+    cmbSeparator->addItem(tr("Semicolon (;)"), QChar(u';'));
+    cmbSeparator->addItem(tr("Tab"), QChar(u'\t'));
+    cmbSeparator->addItem(tr("Bar (|)"), QChar(u'|'));
+    lblSeparator = buddyLabel(tr("&Separator:"), cmbSeparator, "lblSeparator", grpText);
     cmbQuote = named(new QComboBox(grpText), "cmbQuote");
-    cmbQuote->addItem(QStringLiteral("Double quote (\")"), QChar(u'"'));
-    cmbQuote->addItem(QStringLiteral("Single quote (')"), QChar(u'\''));
-    cmbQuote->addItem(QStringLiteral("None"), QChar());
-    lblQuote = buddyLabel(QStringLiteral("&Quote:"), cmbQuote, "lblQuote", grpText);
+    cmbQuote->addItem(tr("Double quote (\")"), QChar(u'"'));
+    cmbQuote->addItem(tr("Single quote (')"), QChar(u'\''));
+    cmbQuote->addItem(tr("None"), QChar());
+    lblQuote = buddyLabel(tr("&Quote:"), cmbQuote, "lblQuote", grpText);
     spnSkipLines = named(new QSpinBox(grpText), "spnSkipLines");
     spnSkipLines->setRange(0, 999);
-    lblSkipLines = buddyLabel(QStringLiteral("&Lines to skip at the top:"), spnSkipLines,
-                              "lblSkipLines", grpText);
-    chkHeader =
-        named(new QCheckBox(QStringLiteral("First line is a &header"), grpText), "chkHeader");
+    lblSkipLines =
+        buddyLabel(tr("&Lines to skip at the top:"), spnSkipLines, "lblSkipLines", grpText);
+    chkHeader = named(new QCheckBox(tr("First line is a &header"), grpText), "chkHeader");
     auto* text = new QFormLayout(grpText);
     text->addRow(lblEncoding, cmbEncoding);
     text->addRow(lblSeparator, cmbSeparator);
@@ -82,73 +82,66 @@ frmImportCsv::frmImportCsv(clsDatabase& database, UiServices& ui, ImportHost& ho
     text->addRow(lblSkipLines, spnSkipLines);
     text->addRow(chkHeader);
 
-    auto* grpFormats = named(new QGroupBox(QStringLiteral("Formats"), this), "grpFormats");
+    auto* grpFormats = named(new QGroupBox(tr("Formats"), this), "grpFormats");
     cmbDateOrder = named(new QComboBox(grpFormats), "cmbDateOrder");
-    cmbDateOrder->addItem(QStringLiteral("Year/month/day"), int(CsvMapping::DateOrder::YMD));
-    cmbDateOrder->addItem(QStringLiteral("Month/day/year"), int(CsvMapping::DateOrder::MDY));
-    cmbDateOrder->addItem(QStringLiteral("Day/month/year"), int(CsvMapping::DateOrder::DMY));
-    lblDateOrder =
-        buddyLabel(QStringLiteral("Date &format:"), cmbDateOrder, "lblDateOrder", grpFormats);
+    cmbDateOrder->addItem(tr("Year/month/day"), int(CsvMapping::DateOrder::YMD));
+    cmbDateOrder->addItem(tr("Month/day/year"), int(CsvMapping::DateOrder::MDY));
+    cmbDateOrder->addItem(tr("Day/month/year"), int(CsvMapping::DateOrder::DMY));
+    lblDateOrder = buddyLabel(tr("Date &format:"), cmbDateOrder, "lblDateOrder", grpFormats);
     cmbDecimalMark = named(new QComboBox(grpFormats), "cmbDecimalMark");
-    cmbDecimalMark->addItem(QStringLiteral("Point (1,234.56)"), QChar(u'.'));
-    cmbDecimalMark->addItem(QStringLiteral("Comma (1.234,56)"), QChar(u','));
-    lblDecimalMark =
-        buddyLabel(QStringLiteral("Decimal &mark:"), cmbDecimalMark, "lblDecimalMark", grpFormats);
-    chkNegate = named(new QCheckBox(QStringLiteral("Ne&gate amounts"), grpFormats), "chkNegate");
-    chkNegate->setToolTip(QStringLiteral("For card statements that show purchases as positive"));
+    cmbDecimalMark->addItem(tr("Point (1,234.56)"), QChar(u'.'));
+    cmbDecimalMark->addItem(tr("Comma (1.234,56)"), QChar(u','));
+    lblDecimalMark = buddyLabel(tr("Decimal &mark:"), cmbDecimalMark, "lblDecimalMark", grpFormats);
+    chkNegate = named(new QCheckBox(tr("Ne&gate amounts"), grpFormats), "chkNegate");
+    chkNegate->setToolTip(tr("For card statements that show purchases as positive"));
     auto* formats = new QFormLayout(grpFormats);
     formats->addRow(lblDateOrder, cmbDateOrder);
     formats->addRow(lblDecimalMark, cmbDecimalMark);
     formats->addRow(chkNegate);
 
-    auto* grpAccount = named(new QGroupBox(QStringLiteral("Account"), this), "grpAccount");
+    auto* grpAccount = named(new QGroupBox(tr("Account"), this), "grpAccount");
     Account = new AccountChoice(database, ui, host, grpAccount);
-    Account->optAccount0->setText(QStringLiteral("Create a ne&w account"));
-    Account->Label2->setText(QStringLiteral("Account t&ype:"));
-    Account->optAccount1->setText(QStringLiteral("Map to an existing acc&ount"));
+    Account->optAccount0->setText(tr("Create a ne&w account"));
+    Account->Label2->setText(tr("Account t&ype:"));
+    Account->optAccount1->setText(tr("Map to an existing acc&ount"));
     auto* account = new QVBoxLayout(grpAccount);
     account->addWidget(Account);
     account->addStretch();
 
-    auto* grpColumns = named(new QGroupBox(QStringLiteral("Columns"), this), "grpColumns");
+    auto* grpColumns = named(new QGroupBox(tr("Columns"), this), "grpColumns");
     cmbDate = named(new QComboBox(grpColumns), "cmbDate");
-    lblDate = buddyLabel(QStringLiteral("&Date:"), cmbDate, "lblDate", grpColumns);
+    lblDate = buddyLabel(tr("&Date:"), cmbDate, "lblDate", grpColumns);
     cmbAmountColumns = named(new QComboBox(grpColumns), "cmbAmountColumns");
-    cmbAmountColumns->addItem(QStringLiteral("One signed amount"),
-                              int(CsvMapping::AmountColumns::Signed));
-    cmbAmountColumns->addItem(QStringLiteral("Debit and credit columns"),
+    cmbAmountColumns->addItem(tr("One signed amount"), int(CsvMapping::AmountColumns::Signed));
+    cmbAmountColumns->addItem(tr("Debit and credit columns"),
                               int(CsvMapping::AmountColumns::DebitCredit));
-    cmbAmountColumns->addItem(QStringLiteral("Amount with a debit/credit column"),
+    cmbAmountColumns->addItem(tr("Amount with a debit/credit column"),
                               int(CsvMapping::AmountColumns::WithIndicator));
     lblAmountColumns =
-        buddyLabel(QStringLiteral("&Amounts:"), cmbAmountColumns, "lblAmountColumns", grpColumns);
+        buddyLabel(tr("&Amounts:"), cmbAmountColumns, "lblAmountColumns", grpColumns);
     cmbAmount = named(new QComboBox(grpColumns), "cmbAmount");
-    lblAmount = buddyLabel(QStringLiteral("Amo&unt column:"), cmbAmount, "lblAmount", grpColumns);
+    lblAmount = buddyLabel(tr("Amo&unt column:"), cmbAmount, "lblAmount", grpColumns);
     cmbDebit = named(new QComboBox(grpColumns), "cmbDebit");
-    lblDebit = buddyLabel(QStringLiteral("De&bit column:"), cmbDebit, "lblDebit", grpColumns);
+    lblDebit = buddyLabel(tr("De&bit column:"), cmbDebit, "lblDebit", grpColumns);
     cmbCredit = named(new QComboBox(grpColumns), "cmbCredit");
-    lblCredit = buddyLabel(QStringLiteral("C&redit column:"), cmbCredit, "lblCredit", grpColumns);
+    lblCredit = buddyLabel(tr("C&redit column:"), cmbCredit, "lblCredit", grpColumns);
     cmbIndicator = named(new QComboBox(grpColumns), "cmbIndicator");
-    lblIndicator =
-        buddyLabel(QStringLiteral("&Indicator column:"), cmbIndicator, "lblIndicator", grpColumns);
-    cmbIndicator->setToolTip(QStringLiteral("The column that says whether the amount is a "
-                                            "debit or a credit"));
+    lblIndicator = buddyLabel(tr("&Indicator column:"), cmbIndicator, "lblIndicator", grpColumns);
+    cmbIndicator->setToolTip(tr("The column that says whether the amount is a "
+                                "debit or a credit"));
     txtDebitText = named(new QLineEdit(grpColumns), "txtDebitText");
-    lblDebitText =
-        buddyLabel(QStringLiteral("Debit te&xt:"), txtDebitText, "lblDebitText", grpColumns);
+    lblDebitText = buddyLabel(tr("Debit te&xt:"), txtDebitText, "lblDebitText", grpColumns);
     txtCreditText = named(new QLineEdit(grpColumns), "txtCreditText");
-    lblCreditText =
-        buddyLabel(QStringLiteral("&Credit text:"), txtCreditText, "lblCreditText", grpColumns);
+    lblCreditText = buddyLabel(tr("&Credit text:"), txtCreditText, "lblCreditText", grpColumns);
     lstDescription = named(new QListWidget(grpColumns), "lstDescription");
-    lstDescription->setToolTip(QStringLiteral("The checked columns are joined, in this order"));
-    lblDescription =
-        buddyLabel(QStringLiteral("Descri&ption:"), lstDescription, "lblDescription", grpColumns);
+    lstDescription->setToolTip(tr("The checked columns are joined, in this order"));
+    lblDescription = buddyLabel(tr("Descri&ption:"), lstDescription, "lblDescription", grpColumns);
     cmbNotes = named(new QComboBox(grpColumns), "cmbNotes");
-    lblNotes = buddyLabel(QStringLiteral("&Notes:"), cmbNotes, "lblNotes", grpColumns);
+    lblNotes = buddyLabel(tr("&Notes:"), cmbNotes, "lblNotes", grpColumns);
     cmbCheck = named(new QComboBox(grpColumns), "cmbCheck");
-    lblCheck = buddyLabel(QStringLiteral("Chec&k number:"), cmbCheck, "lblCheck", grpColumns);
+    lblCheck = buddyLabel(tr("Chec&k number:"), cmbCheck, "lblCheck", grpColumns);
     cmbCategory = named(new QComboBox(grpColumns), "cmbCategory");
-    lblCategory = buddyLabel(QStringLiteral("Ca&tegory:"), cmbCategory, "lblCategory", grpColumns);
+    lblCategory = buddyLabel(tr("Ca&tegory:"), cmbCategory, "lblCategory", grpColumns);
     auto* indicatorTexts = new QHBoxLayout;
     indicatorTexts->addWidget(txtDebitText);
     indicatorTexts->addWidget(lblCreditText);
@@ -171,10 +164,8 @@ frmImportCsv::frmImportCsv(clsDatabase& database, UiServices& ui, ImportHost& ho
     columns->addLayout(others, 1);
 
     tblPreview = named(new QTableWidget(0, 7, this), "tblPreview");
-    tblPreview->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount"),
-                                           QStringLiteral("Description"), QStringLiteral("Notes"),
-                                           QStringLiteral("Check #"), QStringLiteral("Category"),
-                                           QStringLiteral("Problem")});
+    tblPreview->setHorizontalHeaderLabels({tr("Date"), tr("Amount"), tr("Description"), tr("Notes"),
+                                           tr("Check #"), tr("Category"), tr("Problem")});
     tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblPreview->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblPreview->setTabKeyNavigation(false);
@@ -185,14 +176,15 @@ frmImportCsv::frmImportCsv(clsDatabase& database, UiServices& ui, ImportHost& ho
         tblPreview->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     tblPreview->horizontalHeader()->setSectionResizeMode(Description, QHeaderView::Stretch);
     tblPreview->horizontalHeader()->setStretchLastSection(true);
-    lblPreview =
-        buddyLabel(QStringLiteral("Pre&view of the first rows:"), tblPreview, "lblPreview", this);
+    lblPreview = buddyLabel(tr("Pre&view of the first rows:"), tblPreview, "lblPreview", this);
 
-    btnOK = named(new QPushButton(QStringLiteral("OK"), this), "btnOK");
-    btnCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
+    btnOK = named(new QPushButton(tr("OK"), this), "btnOK");
+    btnCancel = named(new QPushButton(tr("Cancel"), this), "btnCancel");
     btnOK->setDefault(true);
     btnOK->setAutoDefault(true);
     btnCancel->setAutoDefault(false);
+
+    describeControls(grpText, grpFormats, grpAccount, grpColumns);
 
     auto* top = new QHBoxLayout;
     top->addWidget(grpText, 1);
@@ -225,6 +217,49 @@ frmImportCsv::frmImportCsv(clsDatabase& database, UiServices& ui, ImportHost& ho
     connect(lstDescription, &QListWidget::itemChanged, this, [this] { columnsChanged(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The names and purposes that a screen reader tells of the controls.
+void frmImportCsv::describeControls(QWidget* text, QWidget* formats, QWidget* account,
+                                    QWidget* columns) {
+    SetAccessibleText(text, tr("Text"), tr("How the file's text is read"));
+    SetAccessibleText(cmbEncoding, tr("Encoding"), tr("The character encoding of the file"));
+    SetAccessibleText(cmbSeparator, tr("Separator"), tr("The character between the fields"));
+    SetAccessibleText(cmbQuote, tr("Quote"), tr("The character that encloses a field"));
+    SetAccessibleText(spnSkipLines, tr("Lines to skip at the top"),
+                      tr("How many lines at the top of the file are no records"));
+    SetAccessibleText(chkHeader, tr("First line is a header"),
+                      tr("Whether the first line read names the columns"));
+    SetAccessibleText(formats, tr("Formats"), tr("How dates and amounts are written"));
+    SetAccessibleText(cmbDateOrder, tr("Date format"),
+                      tr("The order of day, month and year in the dates"));
+    SetAccessibleText(cmbDecimalMark, tr("Decimal mark"),
+                      tr("The character before the cents of an amount"));
+    SetAccessibleText(chkNegate, tr("Negate amounts"),
+                      tr("For card statements that show purchases as positive"));
+    SetAccessibleText(account, tr("Account"), tr("The account that the import goes to"));
+    SetAccessibleText(columns, tr("Columns"), tr("Which column holds which part of a record"));
+    SetAccessibleText(cmbDate, tr("Date"), tr("The column that holds the dates"));
+    SetAccessibleText(cmbAmountColumns, tr("Amounts"), tr("How the file writes the amounts"));
+    SetAccessibleText(cmbAmount, tr("Amount column"), tr("The column that holds the amounts"));
+    SetAccessibleText(cmbDebit, tr("Debit column"), tr("The column that holds the debits"));
+    SetAccessibleText(cmbCredit, tr("Credit column"), tr("The column that holds the credits"));
+    SetAccessibleText(cmbIndicator, tr("Indicator column"),
+                      tr("The column that says whether the amount is a debit or a credit"));
+    SetAccessibleText(txtDebitText, tr("Debit text"),
+                      tr("The text of the indicator column that marks a debit"));
+    SetAccessibleText(txtCreditText, tr("Credit text"),
+                      tr("The text of the indicator column that marks a credit"));
+    SetAccessibleText(lstDescription, tr("Description"),
+                      tr("The checked columns are joined, in this order"));
+    SetAccessibleText(cmbNotes, tr("Notes"), tr("The column that holds the notes"));
+    SetAccessibleText(cmbCheck, tr("Check number"), tr("The column that holds the check numbers"));
+    SetAccessibleText(cmbCategory, tr("Category"), tr("The column that holds the categories"));
+    SetAccessibleText(tblPreview, tr("Preview of the first rows"),
+                      tr("The first rows as they would be stored; a row that cannot be read "
+                         "names the problem"));
+    SetAccessibleText(btnOK, tr("OK"), tr("Imports the file with these settings"));
+    SetAccessibleText(btnCancel, tr("Cancel"), tr("Closes the dialog without importing"));
 }
 
 void frmImportCsv::ShowDialog(const QByteArray& bytes, CsvMapping& mapping, QString& accountID,
@@ -329,7 +364,7 @@ void frmImportCsv::fillColumns() {
     for (qsizetype column = 0; column < count; ++column) {
         const QString header =
             column < mTable.header.size() ? mTable.header[column].trimmed() : QString();
-        names << (header.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : header);
+        names << (header.isEmpty() ? tr("Column %1").arg(column + 1) : header);
     }
     const std::pair<QComboBox*, int> choices[] = {
         {cmbDate, mMapping.dateColumn},           {cmbAmount, mMapping.amountColumn},
@@ -339,7 +374,7 @@ void frmImportCsv::fillColumns() {
     for (const auto& [combo, column] : choices) {
         combo->clear();
         if (combo == cmbNotes || combo == cmbCheck || combo == cmbCategory)
-            combo->addItem(QStringLiteral("(none)"), CsvMapping::NoColumn);
+            combo->addItem(tr("(none)"), CsvMapping::NoColumn);
         for (qsizetype n = 0; n < names.size(); ++n)
             combo->addItem(names[n], int(n));
         choose(combo, column);
@@ -426,19 +461,18 @@ QString frmImportCsv::missingColumn(QWidget*& where) const {
     const Kind kind = mMapping.amountColumns;
     const std::tuple<bool, QWidget*, QString> needs[] = {
         {mMapping.dateColumn == CsvMapping::NoColumn, cmbDate,
-         QStringLiteral("Choose the column that holds the dates.")},
+         tr("Choose the column that holds the dates.")},
         {kind != Kind::DebitCredit && mMapping.amountColumn == CsvMapping::NoColumn, cmbAmount,
-         QStringLiteral("Choose the column that holds the amounts.")},
+         tr("Choose the column that holds the amounts.")},
         {kind == Kind::DebitCredit && mMapping.debitColumn == CsvMapping::NoColumn, cmbDebit,
-         QStringLiteral("Choose the column that holds the debits.")},
+         tr("Choose the column that holds the debits.")},
         {kind == Kind::DebitCredit && mMapping.creditColumn == CsvMapping::NoColumn, cmbCredit,
-         QStringLiteral("Choose the column that holds the credits.")},
+         tr("Choose the column that holds the credits.")},
         {kind == Kind::WithIndicator && mMapping.indicatorColumn == CsvMapping::NoColumn,
-         cmbIndicator,
-         QStringLiteral("Choose the column that says whether an amount is a debit or a credit.")},
+         cmbIndicator, tr("Choose the column that says whether an amount is a debit or a credit.")},
         {kind == Kind::WithIndicator &&
              (mMapping.debitText.trimmed().isEmpty() || mMapping.creditText.trimmed().isEmpty()),
-         txtDebitText, QStringLiteral("Enter the texts that mark a debit and a credit.")},
+         txtDebitText, tr("Enter the texts that mark a debit and a credit.")},
     };
     for (const auto& [missing, control, message] : needs) {
         if (missing) {

@@ -88,6 +88,7 @@ public:
     QPushButton* btnCancel;
 
 private:
+    void describeControls(QWidget* text, QWidget* formats, QWidget* account, QWidget* columns);
     void showMapping();
     void textChanged();
     void columnsChanged();

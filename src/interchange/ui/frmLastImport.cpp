@@ -1,5 +1,6 @@
 #include "frmLastImport.h"
 
+#include "AccessibleText.h"
 #include "ImportReport.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@ frmLastImport::frmLastImport(const QString& summary, const modImport::ImportRepo
                              QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmLastImport"));
-    setWindowTitle(QStringLiteral("Last Import"));
+    setWindowTitle(tr("Last Import"));
     setModal(true);
 
     lblSummary = new QLabel(summary, this);
@@ -22,17 +23,20 @@ frmLastImport::frmLastImport(const QString& summary, const modImport::ImportRepo
     lblSummary->setTextFormat(Qt::PlainText);
     lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLines = new QLabel(QStringLiteral("Lines not read:"), this);
+    lblLines = new QLabel(tr("Lines not read:"), this);
     lblLines->setObjectName(QStringLiteral("lblLines"));
     lstLines = new QTreeWidget(this);
     lstLines->setObjectName(QStringLiteral("lstLines"));
-    lstLines->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Reason")});
+    lstLines->setHeaderLabels({tr("Line"), tr("Reason")});
     lstLines->setRootIsDecorated(false);
     lstLines->setUniformRowHeights(true);
     // Each line and reason whole, on one row; a long one scrolls.
     lstLines->setTextElideMode(Qt::ElideNone);
     lstLines->header()->setStretchLastSection(false);
     lstLines->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SetAccessibleText(lblSummary, tr("Summary"), tr("What the last import stored"));
+    SetAccessibleText(lstLines, tr("Lines not read"),
+                      tr("The lines of the file that were not imported, each with the reason"));
     lblLines->setBuddy(lstLines);
     bool anySource = false;
     for (const modImport::ImportedPart& part : report.parts) {
@@ -50,8 +54,9 @@ frmLastImport::frmLastImport(const QString& summary, const modImport::ImportRepo
     lblLines->setVisible(anyLines);
     lstLines->setVisible(anyLines);
 
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    SetAccessibleText(btnClose, tr("Close"), tr("Closes this window"));
     btnClose->setDefault(true);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,5 +1,6 @@
 #include "frmSelectAccount.h"
 
+#include "AccessibleText.h"
 #include "AccountChoice.h"
 
 #include <QHBoxLayout>
@@ -12,15 +13,15 @@ frmSelectAccount::frmSelectAccount(clsDatabase& database, UiServices& ui, Import
                                    QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmSelectAccount"));
-    setWindowTitle(QStringLiteral("Select Account"));
+    setWindowTitle(tr("Select Account"));
     setModal(true);
 
     auto named = [](auto* widget, const char* name) {
         widget->setObjectName(QLatin1String(name));
         return widget;
     };
-    Label1 = named(new QLabel(QStringLiteral("The account that you are importing information for, "
-                                             "cannot be determined. What would you like to do?"),
+    Label1 = named(new QLabel(tr("The account that you are importing information for, "
+                                 "cannot be determined. What would you like to do?"),
                               this),
                    "Label1");
     Label1->setWordWrap(true);
@@ -33,8 +34,10 @@ frmSelectAccount::frmSelectAccount(clsDatabase& database, UiServices& ui, Import
     optAccount1 = Choice->optAccount1;
     Label3 = Choice->Label3;
     cmbAccountID = Choice->cmbAccountID;
-    btnOK = named(new QPushButton(QStringLiteral("OK"), this), "btnOK");
-    btnCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
+    btnOK = named(new QPushButton(tr("OK"), this), "btnOK");
+    btnCancel = named(new QPushButton(tr("Cancel"), this), "btnCancel");
+    SetAccessibleText(btnOK, tr("OK"), tr("Imports into the chosen account"));
+    SetAccessibleText(btnCancel, tr("Cancel"), tr("Leaves this statement out of the import"));
     btnOK->setDefault(true);
     btnOK->setAutoDefault(true);
     btnCancel->setAutoDefault(false);
