@@ -1,6 +1,7 @@
 #include "frmController.h"
 
 #include "AppError.h"
+#include "AppIcons.h"
 #include "OVGrid.h"
 #include "RegisterSettings.h"
 #include "UiServices.h"
@@ -23,7 +24,6 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -79,7 +79,7 @@ frmController::frmController(const QString& programFolder, UiServices& ui, Clock
     : mProgramFolder(programFolder), mUi(ui), mToday(std::move(today)) {
     setObjectName(QStringLiteral("frmController"));
     setWindowTitle(QStringLiteral("Net Worth - ") + Title);
-    setWindowIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+    setWindowIcon(AppIcons::Program());
     mClient = new QWidget(this);
     mClient->setObjectName(QStringLiteral("client"));
     mClient->installEventFilter(this);
@@ -235,9 +235,8 @@ void frmController::createToolbar() {
     Toolbar->setFloatable(false);
     Toolbar->setIconSize(QSize(16, 16));
     Toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto button = [this](const char* key, const QString& tip, QStyle::StandardPixmap image,
-                         const QKeySequence& shortcut = {}) {
-        QAction* action = Toolbar->addAction(style()->standardIcon(image), QString());
+    auto button = [this](const char* key, const QString& tip, const QKeySequence& shortcut = {}) {
+        QAction* action = Toolbar->addAction(AppIcons::Toolbar(QLatin1String(key)), QString());
         action->setObjectName(QLatin1String(key));
         action->setShortcut(shortcut);
         action->setToolTip(shortcut.isEmpty()
@@ -248,15 +247,13 @@ void frmController::createToolbar() {
                 [this, key] { Toolbar_ButtonClick(QLatin1String(key)); });
         return action;
     };
-    button("New", QStringLiteral("New"), QStyle::SP_FileIcon);
-    button("Delete", QStringLiteral("Delete"), QStyle::SP_TrashIcon);
+    button("New", QStringLiteral("New"));
+    button("Delete", QStringLiteral("Delete"));
     Toolbar->addSeparator();
-    button("Link", QStringLiteral("Go to your bank's website"), QStyle::SP_DriveNetIcon);
+    button("Link", QStringLiteral("Go to your bank's website"));
     Toolbar->addSeparator();
-    button("Back", QStringLiteral("Back"), QStyle::SP_ArrowBack,
-           QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    button("Forward", QStringLiteral("Forward"), QStyle::SP_ArrowForward,
-           QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    button("Back", QStringLiteral("Back"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    button("Forward", QStringLiteral("Forward"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
 
     const double twips = 1440.0 / logicalDpiX();
     cmbPeriod = new QComboBox(Toolbar);

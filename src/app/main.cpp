@@ -1,3 +1,4 @@
+#include "AppIcons.h"
 #include "QtUiServices.h"
 #include "StateProbe.h"
 #include "Version.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Tillwright"));
     QApplication::setApplicationVersion(QLatin1String(Version::Text));
+    QApplication::setWindowIcon(AppIcons::Program());
     QtUiServices ui;
     frmController window(QApplication::applicationDirPath(), ui);
     ui.SetOwner(&window);

@@ -3,6 +3,7 @@
 #include "AccountQueries.h"
 #include "AccountTypes.h"
 #include "AppError.h"
+#include "AppIcons.h"
 #include "BudgetQueries.h"
 #include "OVGrid.h"
 #include "Transfers.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
@@ -34,14 +34,6 @@ QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& text, const QSt
     node->setData(0, TagRole, tag);
     node->setIcon(0, parent->icon(0));
     return node;
-}
-
-// Every node shows a closed folder, and an open one while selected.
-QIcon nodeIcon(const QStyle* style) {
-    QIcon icon;
-    icon.addPixmap(style->standardIcon(QStyle::SP_DirClosedIcon).pixmap(16), QIcon::Normal);
-    icon.addPixmap(style->standardIcon(QStyle::SP_DirOpenIcon).pixmap(16), QIcon::Selected);
-    return icon;
 }
 
 // What deleting an account takes out of sight: its rows stay in the database, but no view
@@ -536,7 +528,7 @@ void clsView::BuildTree() {
     tree->clear();
     auto* netWorth = new QTreeWidgetItem(tree, QStringList(QStringLiteral("Net Worth")));
     netWorth->setData(0, TagRole, TagOf(ViewKind::NetWorth));
-    netWorth->setIcon(0, nodeIcon(tree->style()));
+    netWorth->setIcon(0, AppIcons::TreeNode());
     addNode(netWorth, QStringLiteral("Budget"), TagOf(ViewKind::Budget));
     netWorth->setExpanded(true);
 
