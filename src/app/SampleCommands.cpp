@@ -1,5 +1,6 @@
 // The first start's welcome panel and the sample household's two commands.
 #include "AccountQueries.h"
+#include "AppError.h"
 #include "OVGrid.h"
 #include "SampleHousehold.h"
 #include "UiServices.h"
@@ -33,7 +34,7 @@ void frmController::createWelcome() {
         mFirstStartQueued = true;
         QTimer::singleShot(0, this, [this] {
             mFirstStartQueued = false;
-            guarded([this] { updateFirstStart(); });
+            updateFirstStart();
         });
     };
     for (const QAbstractItemModel* model : {Grid->InnerGrid()->model(), TreeView->model()}) {
@@ -47,8 +48,16 @@ void frmController::createWelcome() {
 void frmController::updateFirstStart() {
     clsDatabase* database = mGlobals.Database.get();
     const bool netWorth = mGlobals.View && mGlobals.View->View() == ViewKind::NetWorth;
-    welcomePanel->setVisible(database && netWorth && !AccountQueries::Any(*database));
-    mnuT_RemoveSample->setEnabled(database && SampleHousehold::Present(*database));
+    bool welcome = false;
+    bool sample = false;
+    try {
+        welcome = database && netWorth && !AccountQueries::Any(*database);
+        sample = database && SampleHousehold::Present(*database);
+    } catch (const AppError&) {
+        // Only a look after the event: a fault of the file is told by the action that met it.
+    }
+    welcomePanel->setVisible(welcome);
+    mnuT_RemoveSample->setEnabled(sample);
 }
 
 void frmController::LoadSample() {
