@@ -1,6 +1,8 @@
 #include "E2e.h"
 #include "TestMain.h"
 
+#include <algorithm>
+
 // A first start on an empty database: the welcome panel, the sample household loaded from
 // it, and Tools > Remove Sample Household answered in the real question.
 class WelcomeTest : public QObject {
@@ -13,10 +15,10 @@ private slots:
 namespace {
 
 bool hasNode(const QJsonObject& state, const QString& text) {
-    for (const QJsonValue& node : state[u"tree"][u"nodes"].toArray())
-        if (node[u"text"].toString() == text)
-            return true;
-    return false;
+    const QJsonArray nodes = state[u"tree"][u"nodes"].toArray();
+    return std::any_of(nodes.begin(), nodes.end(), [&text](const QJsonValue& node) {
+        return node[u"text"].toString() == text;
+    });
 }
 
 } // namespace
