@@ -2,6 +2,7 @@
 
 #include "OVGrid.h"
 #include "UpDown.h"
+#include "WelcomePanel.h"
 #include "frmController.h"
 #include "frmReports.h"
 
@@ -21,6 +22,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -285,6 +287,11 @@ QByteArray StateProbe::State() const {
         if (QWidget* button = w.Toolbar->widgetForAction(action))
             at[action->objectName()] = centre(button);
     }
+    // The welcome panel of a first start, and where its buttons are while it shows.
+    state[QStringLiteral("welcome")] = w.welcomePanel->isVisible();
+    if (w.welcomePanel->isVisible())
+        for (const QPushButton* button : w.welcomePanel->findChildren<QPushButton*>())
+            at[QStringLiteral("WelcomePanel.") + button->objectName()] = centre(button);
     state[QStringLiteral("at")] = at;
     state[QStringLiteral("enabled")] = enabled;
     // The check items of the menus, on or off.

@@ -170,6 +170,9 @@ void frmController::createMenus() {
     mnuT_Reconcile = item(tools, "mnuT_Reconcile", QStringLiteral("Re&concile..."));
     mnuT_Reconcile->setEnabled(false); // until a register is shown
     mnuT_Schedules = item(tools, "mnuT_Schedules", QStringLiteral("Sc&heduled Transactions..."));
+    rule(tools, "mnuT_Rule4");
+    mnuT_RemoveSample = item(tools, "mnuT_RemoveSample", removeSampleCaption());
+    mnuT_RemoveSample->setEnabled(false); // until the sample household is loaded
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -215,6 +218,7 @@ void frmController::createMenus() {
     command(mnuT_Reports, [this] { mnuT_Reports_Click(); });
     command(mnuT_Schedules, [this] { mnuT_Schedules_Click(); });
     command(mnuT_Reconcile, [this] { mnuT_Reconcile_Click(); });
+    command(mnuT_RemoveSample, [this] { mnuT_RemoveSample_Click(); });
     command(mnuV_State, [this] { mnuV_Option_Click(mnuV_State, RegisterSettings::SetShowState); });
     command(mnuH_HelpTopics, [this] { modHelp::HelpTopics(mUi, mProgramFolder); });
     command(mnuH_OnTheWeb, [this] { modHelp::OnTheWeb(mUi, mProgramFolder); });
@@ -357,6 +361,7 @@ void frmController::createClientControls() {
     connect(clock, &QTimer::timeout, this, tick);
     tick();
     clock->start(1000);
+    createWelcome();
 }
 
 bool frmController::Load(DatabaseLock* heldLock) {

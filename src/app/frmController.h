@@ -23,6 +23,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class UiServices;
+class WelcomePanel;
 class frmReports;
 struct FoundRow;
 class UpDown;
@@ -63,6 +64,8 @@ public:
     // In the first panel in place of statusText while an import's summary stands.
     QLabel* summaryText = nullptr;
     QProgressBar* progressBar = nullptr; // while a long statement is imported
+    // Over the empty net worth grid while the household has no account.
+    WelcomePanel* welcomePanel = nullptr;
 
     QAction* mnuF_Import = nullptr;
     QAction* mnuF_LastImport = nullptr;
@@ -87,6 +90,7 @@ public:
     QAction* mnuT_Reports = nullptr;
     QAction* mnuT_Reconcile = nullptr;
     QAction* mnuT_Schedules = nullptr;
+    QAction* mnuT_RemoveSample = nullptr;
     QAction* mnuH_HelpTopics = nullptr;
     QAction* mnuH_OnTheWeb = nullptr;
     QAction* mnuH_OnlineTutorial = nullptr;
@@ -146,6 +150,10 @@ public:
     // Offers the scheduled transactions that are due, when there are any; the program does
     // once its window shows.
     void OfferDueSchedules();
+    // Adds the sample household as one step and shows the net worth.
+    void LoadSample();
+    // Takes the sample household out again, once the person agrees.
+    void mnuT_RemoveSample_Click();
     // A template made from the register's current row, monthly from its date.
     void mnuG_Schedule_Click();
 
@@ -178,6 +186,12 @@ private:
     void createMenus();
     void createToolbar();
     void createClientControls();
+    static QString removeSampleCaption();
+    void createWelcome();
+    // The welcome panel and Remove Sample Household follow what the database holds.
+    void updateFirstStart();
+    // The tree made anew, on the net worth.
+    void showNetWorth();
     void Unload();
     // A command begins: the summary of the last import gives way to the status text.
     void endImportSummary();
@@ -262,5 +276,6 @@ private:
     // The session's last import, for File > Last Import.
     QString mLastSummary;
     modImport::ImportReport mLastReport;
-    QPointer<frmReports> mReports; // while the Reports window is open
+    QPointer<frmReports> mReports;  // while the Reports window is open
+    bool mFirstStartQueued = false; // updateFirstStart is to run once the event is over
 };

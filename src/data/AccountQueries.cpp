@@ -79,6 +79,11 @@ std::optional<Contents> ContentsOf(clsDatabase& db, const QString& accountID) {
                     query.value(2, FieldType::Long).toInt64()};
 }
 
+bool Any(clsDatabase& db) {
+    Statement query(db.connection(), QStringLiteral("SELECT 1 FROM Account LIMIT 1"));
+    return query.step();
+}
+
 bool Exists(clsDatabase& db, const QString& accountID) {
     Statement query(db.connection(),
                     QStringLiteral("SELECT 1 FROM Account WHERE AccountID = ? LIMIT 1"));

@@ -53,6 +53,8 @@ struct Contents {
 // None when no account has that number, or its type has no view of its own.
 std::optional<Contents> ContentsOf(clsDatabase& db, const QString& accountID);
 
+// Whether the file holds any account at all.
+bool Any(clsDatabase& db);
 bool Exists(clsDatabase& db, const QString& accountID);
 // Adds an account with the other fields at their defaults.
 void Add(clsDatabase& db, const QString& accountID, const QString& description,

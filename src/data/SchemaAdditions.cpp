@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "MonthSums.h"
 #include "Reconciliation.h"
+#include "SampleHousehold.h"
 #include "ScheduleQueries.h"
 #include "TableRebuild.h"
 #include "TransSearch.h"
@@ -43,6 +44,7 @@ void AddMissing(Connection& connection) {
         TransSearch::AddMissing(connection);
     }
     ScheduleQueries::AddMissing(connection);
+    SampleHousehold::AddMissing(connection);
     transaction.commit();
 }
 

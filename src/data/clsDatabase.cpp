@@ -46,7 +46,8 @@ clsDatabase::clsDatabase(const QString& programFolder, const ViewState& view, Cu
                {QStringLiteral("Account"), QStringLiteral("Trans"), QStringLiteral("Budget"),
                 QStringLiteral("Investment"), QStringLiteral("Loan"),
                 QStringLiteral("AccountMonth"), QStringLiteral("Schedule"),
-                QStringLiteral("TransferLink"), QStringLiteral("TransState")}),
+                QStringLiteral("TransferLink"), QStringLiteral("TransState"),
+                QStringLiteral("SampleAccount"), QStringLiteral("SampleBudget")}),
       mView(view), mGrid(grid) {
     if (opening.heldLock)
         mLock.emplace(std::move(*opening.heldLock));

@@ -84,13 +84,13 @@ private slots:
             QVERIFY(!column(db, "SELECT name FROM sqlite_master WHERE name = 'TransByAccountMonth'")
                          .isEmpty());
             // The tables the program adds beside the schema's own come with the first opening.
-            QCOMPARE(
-                column(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
-                           "NOT LIKE 'sqlite%' ORDER BY name"),
-                QStringList({"Account", "AccountMonth", "Budget", "CsvMapping", "Investment",
-                             "Loan", "Schedule", "Trans", "TransSearch", "TransSearch_config",
-                             "TransSearch_content", "TransSearch_data", "TransSearch_docsize",
-                             "TransSearch_idx", "TransState", "TransferLink", "_SchemaVersion"}));
+            QCOMPARE(column(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                "NOT LIKE 'sqlite%' ORDER BY name"),
+                     QStringList({"Account", "AccountMonth", "Budget", "CsvMapping", "Investment",
+                                  "Loan", "SampleAccount", "SampleBudget", "Schedule", "Trans",
+                                  "TransSearch", "TransSearch_config", "TransSearch_content",
+                                  "TransSearch_data", "TransSearch_docsize", "TransSearch_idx",
+                                  "TransState", "TransferLink", "_SchemaVersion"}));
             QCOMPARE(column(db, "SELECT COUNT(*) FROM CsvMapping"), QStringList{"0"});
         }
         // The file as it was lies beside it, and opens at the old version.
