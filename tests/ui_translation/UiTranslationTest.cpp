@@ -294,14 +294,15 @@ private slots:
                            "Debts",
                            "Net Worth",
                            "Last 12 months"};
+        const QString germanHeading =
+            QStringLiteral("Vermögen im Zeitverlauf - Februar 2006 bis Januar 2007");
         QTest::newRow("Reports") << true << int(Window::Reports)
                                  << QStringList{"Berichte - Orvane Tillwright",
                                                 "Vermögen im Zeitverlauf",
                                                 "Ausgaben nach Kategorie",
                                                 "Budget im Vergleich zum Ist",
                                                 "Einnahmen und Ausgaben je Monat",
-                                                "Vermögen im Zeitverlauf - Februar 2006 bis "
-                                                "Januar 2007",
+                                                germanHeading,
                                                 "Monat",
                                                 "Vermögenswerte",
                                                 "Schulden",
