@@ -133,26 +133,27 @@ QString CellText::refusal(const QString& text, int dataType, const QString& colu
     QString what;
     switch (dataType) {
     case GridColumn::Currency:
-        what = QStringLiteral("a valid amount");
+        what = tr("a valid amount");
         break;
     case GridColumn::Long:
-        what = QStringLiteral("a valid whole number");
+        what = tr("a valid whole number");
         break;
     case GridColumn::Single:
     case GridColumn::Double:
-        what = QStringLiteral("a valid number");
+        what = tr("a valid number");
         break;
     case GridColumn::Date:
-        what = QStringLiteral("a valid date");
+        what = tr("a valid date");
         break;
     case GridColumn::Boolean:
-        what = QStringLiteral("a valid yes or no value");
+        what = tr("a valid yes or no value");
         break;
     default:
-        what = QStringLiteral("a valid value");
+        what = tr("a valid value");
         break;
     }
-    return QStringLiteral("The value '%1' is not %2 for %3.").arg(text, what, column);
+    //: %2 is one of the "a valid ..." phrases, %3 the column's caption.
+    return tr("The value '%1' is not %2 for %3.").arg(text, what, column);
 }
 
 std::optional<QDateTime> CellText::parseDateTime(const QString& text) const {

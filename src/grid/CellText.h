@@ -2,6 +2,7 @@
 
 #include "Variant.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -9,6 +10,8 @@
 // Cell values as the grid shows them and as users type them, by the column's data type
 // (GridColumn::DataType) and the user's locale.
 class CellText {
+    Q_DECLARE_TR_FUNCTIONS(CellText)
+
 public:
     explicit CellText(const QLocale& locale = QLocale());
 

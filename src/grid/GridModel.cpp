@@ -70,7 +70,7 @@ void GridModel::addColumn(std::unique_ptr<GridColumn> column) {
 
 GridColumn& GridModel::gridColumn(int index) const {
     if (index < 1 || index > gridColumnCount())
-        throw AppError(QStringLiteral("The grid has no column %1.").arg(index), 9);
+        throw AppError(tr("The grid has no column %1.").arg(index), 9);
     return *mColumns[index - 1];
 }
 
@@ -87,7 +87,7 @@ void GridModel::columnChanged(int column) {
 
 void GridModel::setGrouping(int column, const GroupCaption& caption) {
     if (column != 0 && gridColumn(column).DataField().isEmpty())
-        throw AppError(QStringLiteral("Rows can be grouped on a bound column only."), 5);
+        throw AppError(tr("Rows can be grouped on a bound column only."), 5);
     beginResetModel();
     mGroupColumn = column;
     mCaption = caption;

@@ -23,7 +23,7 @@ bool GridPrinter::exportHtml(const QString& path, GridEvents& events) const {
     QString heading = mView.window()->windowTitle();
     QString footer;
     events.FetchPrintTexts(heading, footer);
-    GridHtml html(heading.isEmpty() ? QStringLiteral("Grid") : heading, footer);
+    GridHtml html(heading.isEmpty() ? tr("Grid") : heading, footer);
     std::vector<int> shown;
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
@@ -68,8 +68,8 @@ void GridPrinter::print(const QString& folder, GridEvents& events, UiServices* u
     });
     QFile file(path);
     if (!exportHtml(path, events) || !file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Unable to write the print file %1.")
-                           .arg(QDir::toNativeSeparators(path)));
+        throw AppError(
+            tr("Unable to write the print file %1.").arg(QDir::toNativeSeparators(path)));
     PageFit fit(QString::fromUtf8(file.readAll()), mView.logicalDpiX());
     file.close();
     QPrinter printer(QPrinter::HighResolution);
@@ -83,7 +83,7 @@ void GridPrinter::print(const QString& folder, GridEvents& events, UiServices* u
     // Printing itself reports nothing; a printer or file it could not open leaves this.
     if (printer.printerState() == QPrinter::Error)
         throw AppError(printer.outputFileName().isEmpty()
-                           ? QStringLiteral("Unable to print to %1.").arg(printer.printerName())
-                           : QStringLiteral("Unable to print to the file %1.")
+                           ? tr("Unable to print to %1.").arg(printer.printerName())
+                           : tr("Unable to print to the file %1.")
                                  .arg(QDir::toNativeSeparators(printer.outputFileName())));
 }

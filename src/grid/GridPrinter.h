@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class GridEvents;
@@ -11,6 +12,8 @@ class UiServices;
 // widths, and every line but the new-record row. The heading and footer come from the
 // host's FetchPrintTexts.
 class GridPrinter {
+    Q_DECLARE_TR_FUNCTIONS(GridPrinter)
+
 public:
     GridPrinter(const QTableView& view, const GridModel& model);
 

@@ -2,9 +2,13 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
+
 GroupCaption::GroupCaption(const QString& expression) {
     const auto unreadable = [&] {
-        return AppError(QStringLiteral("The group caption '%1' cannot be read.").arg(expression));
+        return AppError(
+            QCoreApplication::translate("GroupCaption", "The group caption '%1' cannot be read.")
+                .arg(expression));
     };
     qsizetype at = 0;
     const qsizetype end = expression.size();

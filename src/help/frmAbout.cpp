@@ -13,7 +13,6 @@
 namespace {
 
 const QString Title = QStringLiteral("Orvane Tillwright");
-const QString Copyright = QStringLiteral("Copyright \u00a9 2006 Orvane. All rights reserved.");
 constexpr int IconSize = 32;
 
 } // namespace
@@ -25,23 +24,32 @@ frmAbout::frmAbout(UiServices& ui, const QString& programFolder, QWidget* parent
     picAppIcon = new QLabel(this);
     picAppIcon->setObjectName(QStringLiteral("picAppIcon"));
     picAppIcon->setFixedSize(IconSize, IconSize);
+    picAppIcon->setAccessibleName(tr("Program icon"));
+    picAppIcon->setAccessibleDescription(tr("The icon of %1.").arg(Title));
     lblAppName = new QLabel(this);
     lblAppName->setObjectName(QStringLiteral("lblAppName"));
     QFont nameFont = lblAppName->font();
     nameFont.setBold(true);
     lblAppName->setFont(nameFont);
+    lblAppName->setAccessibleDescription(tr("The program's name and version."));
     lblCopyright = new QLabel(this);
     lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
+    lblCopyright->setAccessibleDescription(tr("Who holds the copyright of the program."));
     lblWebSite = new QLabel(modHelp::HomeUrl(programFolder), this);
     lblWebSite->setObjectName(QStringLiteral("lblWebSite"));
+    lblWebSite->setAccessibleName(lblWebSite->text());
+    lblWebSite->setAccessibleDescription(
+        tr("The maker's website; a click on it opens it in your browser."));
     QPalette linkPalette = lblWebSite->palette();
     linkPalette.setColor(QPalette::WindowText, Qt::blue);
     lblWebSite->setPalette(linkPalette);
     lblWebSite->setCursor(Qt::PointingHandCursor);
     lblWebSite->installEventFilter(this);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
+    cmdOK->setAccessibleName(tr("OK"));
+    cmdOK->setAccessibleDescription(tr("Closes the About box."));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* grid = new QGridLayout(this);
@@ -56,10 +64,12 @@ frmAbout::frmAbout(UiServices& ui, const QString& programFolder, QWidget* parent
 }
 
 void frmAbout::ShowDialog(const QIcon& hIcon) {
-    setWindowTitle(QStringLiteral("About ") + Title);
+    setWindowTitle(tr("About %1").arg(Title));
     picAppIcon->setPixmap(hIcon.pixmap(IconSize, IconSize));
     lblAppName->setText(Title + u' ' + QLatin1String(Version::Text));
-    lblCopyright->setText(Copyright);
+    lblAppName->setAccessibleName(lblAppName->text());
+    lblCopyright->setText(tr("Copyright \u00a9 2006 Orvane. All rights reserved."));
+    lblCopyright->setAccessibleName(lblCopyright->text());
     exec();
 }
 

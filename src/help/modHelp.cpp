@@ -3,6 +3,7 @@
 #include "UiServices.h"
 #include "clsIni.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -30,8 +31,9 @@ void modHelp::OpenAddress(UiServices& ui, const QString& address) {
                                ? address
                                : QStringLiteral("http://") + address;
     if (!ui.OpenUrl(target))
-        ui.MessageBox(QStringLiteral("The desktop could not open '%1'.").arg(target),
-                      UiServices::Icon::Exclamation);
+        ui.MessageBox(
+            QCoreApplication::translate("modHelp", "The desktop could not open '%1'.").arg(target),
+            UiServices::Icon::Exclamation);
 }
 
 bool modHelp::HelpFileBuilt() {
@@ -40,8 +42,10 @@ bool modHelp::HelpFileBuilt() {
 
 void modHelp::HelpTopics(UiServices& ui, const QString& programFolder, bool helpFileBuilt) {
     if (!helpFileBuilt) {
-        ui.MessageBox(QStringLiteral("This copy of Orvane Tillwright was built without its help "
-                                     "file, so there is no help to show."),
+        ui.MessageBox(QCoreApplication::translate("modHelp",
+                                                  "This copy of Orvane Tillwright was built "
+                                                  "without its help file, so there is no help "
+                                                  "to show."),
                       UiServices::Icon::Information);
         return;
     }

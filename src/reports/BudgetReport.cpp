@@ -22,13 +22,10 @@ void BudgetReport::Build(clsDatabase& db, const ReportRequest& request, QChart& 
     const bool oneMonth = request.period.fromYear == request.period.toYear &&
                           request.period.fromMonth == request.period.toMonth;
 
-    ReportTable::Reset(table,
-                       {QStringLiteral("Month"),
-                        request.byGroup ? QStringLiteral("Group") : QStringLiteral("Category"),
-                        QStringLiteral("Budgeted"), QStringLiteral("Actual"),
-                        QStringLiteral("Difference"), QStringLiteral("Difference %")});
-    auto* budgeted = new QBarSet(QStringLiteral("Budgeted"));
-    auto* actual = new QBarSet(QStringLiteral("Actual"));
+    ReportTable::Reset(table, {tr("Month"), request.byGroup ? tr("Group") : tr("Category"),
+                               tr("Budgeted"), tr("Actual"), tr("Difference"), tr("Difference %")});
+    auto* budgeted = new QBarSet(tr("Budgeted"));
+    auto* actual = new QBarSet(tr("Actual"));
     QStringList labels;
     QStringList budgetTips;
     QStringList actualTips;
@@ -47,11 +44,11 @@ void BudgetReport::Build(clsDatabase& db, const ReportRequest& request, QChart& 
         if (over)
             overruns << int(labels.size() - 1);
         const QString title = month + QStringLiteral(", ") + row.name;
-        budgetTips << title + QStringLiteral("\nBudgeted: ") + row.budgeted.formatTotal(QLocale());
-        actualTips << title + QStringLiteral("\nActual: ") + row.actual.formatTotal(QLocale()) +
-                          (over ? QStringLiteral("\nOver budget by ") +
-                                      (-difference).formatTotal(QLocale())
-                                : QString());
+        budgetTips << title + u'\n' + tr("Budgeted: %1").arg(row.budgeted.formatTotal(QLocale()));
+        actualTips
+            << title + u'\n' + tr("Actual: %1").arg(row.actual.formatTotal(QLocale())) +
+                   (over ? u'\n' + tr("Over budget by %1").arg((-difference).formatTotal(QLocale()))
+                         : QString());
         const int line = ReportTable::AddRow(
             table, {month, row.name, row.budgeted, row.actual, difference,
                     ReportTable::Share(difference,

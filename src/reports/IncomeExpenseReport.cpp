@@ -17,12 +17,11 @@ void IncomeExpenseReport::Build(clsDatabase& db, const ReportRequest& request, Q
     const QList<ReportQueries::IncomeExpenseMonth> months =
         ReportQueries::IncomeExpense(db, request.period, request.filter);
 
-    ReportTable::Reset(table, {QStringLiteral("Month"), QStringLiteral("Income"),
-                               QStringLiteral("Expense"), QStringLiteral("Saving")});
-    auto* income = new QBarSet(QStringLiteral("Income"));
-    auto* expense = new QBarSet(QStringLiteral("Expense"));
+    ReportTable::Reset(table, {tr("Month"), tr("Income"), tr("Expense"), tr("Saving")});
+    auto* income = new QBarSet(tr("Income"));
+    auto* expense = new QBarSet(tr("Expense"));
     auto* saving = new QLineSeries;
-    saving->setName(QStringLiteral("Saving"));
+    saving->setName(tr("Saving"));
     QStringList labels;
     QList<QStringList> barTips(2);
     QStringList savingTips;
@@ -36,15 +35,15 @@ void IncomeExpenseReport::Build(clsDatabase& db, const ReportRequest& request, Q
         *income << m.income.toDouble();
         *expense << (-m.expense).toDouble();
         saving->append(qreal(labels.size() - 1), saved.toDouble());
-        barTips[0] << month + QStringLiteral("\nIncome: ") + m.income.formatTotal(QLocale());
-        barTips[1] << month + QStringLiteral("\nExpense: ") + m.expense.formatTotal(QLocale());
-        savingTips << month + QStringLiteral("\nSaving: ") + saved.formatTotal(QLocale());
+        barTips[0] << month + u'\n' + tr("Income: %1").arg(m.income.formatTotal(QLocale()));
+        barTips[1] << month + u'\n' + tr("Expense: %1").arg(m.expense.formatTotal(QLocale()));
+        savingTips << month + u'\n' + tr("Saving: %1").arg(saved.formatTotal(QLocale()));
         ReportTable::AddRow(table, {month, m.income, m.expense, saved});
         totalIncome = totalIncome + m.income;
         totalExpense = totalExpense + m.expense;
     }
-    ReportTable::AddRow(
-        table, {QStringLiteral("Total"), totalIncome, totalExpense, totalIncome + totalExpense});
+    ReportTable::AddRow(table,
+                        {tr("Total"), totalIncome, totalExpense, totalIncome + totalExpense});
 
     income->setColor(ChartStyle::Series(palette, 0));
     expense->setColor(ChartStyle::Series(palette, 1));

@@ -18,8 +18,7 @@ void NetWorthReport::Build(clsDatabase& db, const ReportRequest& request, QChart
     const QList<ReportQueries::NetWorthMonth> months =
         ReportQueries::NetWorth(db, request.period, request.filter);
 
-    ReportTable::Reset(table, {QStringLiteral("Month"), QStringLiteral("Assets"),
-                               QStringLiteral("Debts"), QStringLiteral("Net Worth")});
+    ReportTable::Reset(table, {tr("Month"), tr("Assets"), tr("Debts"), tr("Net Worth")});
     auto* zero = new QLineSeries(&chart);
     auto* assetsTop = new QLineSeries(&chart);
     auto* debtsBottom = new QLineSeries(&chart);
@@ -40,17 +39,17 @@ void NetWorthReport::Build(clsDatabase& db, const ReportRequest& request, QChart
         debtsBottom->append(x, m.debts.toDouble());
         net->append(x, m.netWorth.toDouble());
         const QString name = ReportTable::MonthName(m.year, m.month);
-        tips << QStringLiteral("%1\nNet worth: %2\nAssets: %3\nDebts: %4")
+        tips << tr("%1\nNet worth: %2\nAssets: %3\nDebts: %4")
                     .arg(name, m.netWorth.formatTotal(QLocale()), m.assets.formatTotal(QLocale()),
                          m.debts.formatTotal(QLocale()));
         ReportTable::AddRow(table, {name, m.assets, m.debts, m.netWorth});
     }
 
     auto* assets = new QAreaSeries(assetsTop, zero);
-    assets->setName(QStringLiteral("Assets"));
+    assets->setName(tr("Assets"));
     auto* debts = new QAreaSeries(zero, debtsBottom);
-    debts->setName(QStringLiteral("Debts"));
-    net->setName(QStringLiteral("Net worth"));
+    debts->setName(tr("Debts"));
+    net->setName(tr("Net worth"));
     chart.addSeries(assets);
     chart.addSeries(debts);
     chart.addSeries(net);

@@ -2,6 +2,7 @@
 
 #include "ReportQueries.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QChart;

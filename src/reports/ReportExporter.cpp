@@ -26,9 +26,11 @@ QString csvField(const QString& text) {
 
 } // namespace
 
-const QString ReportExporter::Filter =
-    QStringLiteral("PNG Image (*.png)|*.png|SVG Image (*.svg)|*.svg|"
-                   "Comma Separated Values (*.csv)|*.csv");
+QString ReportExporter::Filter() {
+    return tr("PNG Image (*.png)") + QStringLiteral("|*.png|") + tr("SVG Image (*.svg)") +
+           QStringLiteral("|*.svg|") + tr("Comma Separated Values (*.csv)") +
+           QStringLiteral("|*.csv");
+}
 
 ReportExporter::Format ReportExporter::FormatOf(const QString& path, int filterIndex) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -70,8 +72,7 @@ QByteArray ReportExporter::Csv() const {
 
 void ReportExporter::Save(const QString& path, Format format) const {
     const auto failed = [&path] {
-        return AppError(
-            QStringLiteral("Unable to write the file %1.").arg(QDir::toNativeSeparators(path)));
+        return AppError(tr("Unable to write the file %1.").arg(QDir::toNativeSeparators(path)));
     };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

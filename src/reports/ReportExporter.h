@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QChartView;
@@ -8,11 +9,13 @@ class QTableWidget;
 // Writes a report to a file: the chart as a PNG or SVG picture of the chart view's size,
 // or the table as comma-separated values, its captions first.
 class ReportExporter {
+    Q_DECLARE_TR_FUNCTIONS(ReportExporter)
+
 public:
     enum class Format { Png = 1, Svg, Csv }; // in the order of the Save As filters
 
     // "PNG Image (*.png)|*.png|..." for the file chooser.
-    static const QString Filter;
+    static QString Filter();
 
     // The format a file name asks for by its suffix; otherwise the chosen filter's.
     static Format FormatOf(const QString& path, int filterIndex);

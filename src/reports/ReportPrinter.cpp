@@ -70,7 +70,7 @@ void ReportPrinter::Print(UiServices& ui, const QString& heading) const {
     // Printing itself reports nothing; a printer or file it could not open leaves this.
     if (printer.printerState() == QPrinter::Error)
         throw AppError(printer.outputFileName().isEmpty()
-                           ? QStringLiteral("Unable to print to %1.").arg(printer.printerName())
-                           : QStringLiteral("Unable to print to the file %1.")
+                           ? tr("Unable to print to %1.").arg(printer.printerName())
+                           : tr("Unable to print to the file %1.")
                                  .arg(QDir::toNativeSeparators(printer.outputFileName())));
 }

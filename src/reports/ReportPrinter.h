@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QChartView;
@@ -9,6 +10,8 @@ class UiServices;
 // A report on paper: its heading, the chart across the page and the table below it, over
 // as many pages as the table needs.
 class ReportPrinter {
+    Q_DECLARE_TR_FUNCTIONS(ReportPrinter)
+
 public:
     ReportPrinter(QChartView& chart, const QTableWidget& table);
 

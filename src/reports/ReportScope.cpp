@@ -27,37 +27,47 @@ ReportScope::ReportScope(clsDatabase& db, qint32 year, qint32 month, QWidget* pa
     setObjectName(QStringLiteral("ReportScope"));
     const QDate start(year, month, 1);
 
-    auto* lblPeriod = new QLabel(QStringLiteral("Perio&d:"), this);
+    auto* lblPeriod = new QLabel(tr("Perio&d:"), this);
     cmbPeriod = new QComboBox(this);
     cmbPeriod->setObjectName(QStringLiteral("cmbPeriod"));
-    cmbPeriod->addItems({QStringLiteral("Month"), QStringLiteral("Year"),
-                         QStringLiteral("Last 12 months"), QStringLiteral("All time"),
-                         QStringLiteral("From / to")});
+    cmbPeriod->setAccessibleName(tr("Period"));
+    cmbPeriod->setAccessibleDescription(tr("The months the report sums."));
+    cmbPeriod->addItems(
+        {tr("Month"), tr("Year"), tr("Last 12 months"), tr("All time"), tr("From / to")});
     // A year up to the main window's month: enough for a trend, and the month is at its end.
     cmbPeriod->setCurrentIndex(int(PeriodKind::Last12Months));
     lblPeriod->setBuddy(cmbPeriod);
     lblFrom = new QLabel(this);
     dtpFrom = monthPicker(QStringLiteral("dtpFrom"), start, this);
     lblFrom->setBuddy(dtpFrom);
-    lblTo = new QLabel(QStringLiteral("&To:"), this);
+    lblTo = new QLabel(tr("&To:"), this);
     dtpTo = monthPicker(QStringLiteral("dtpTo"), start, this);
+    dtpTo->setAccessibleName(tr("To"));
+    dtpTo->setAccessibleDescription(tr("The last month the report sums."));
     lblTo->setBuddy(dtpTo);
     spnYear = new QSpinBox(this);
     spnYear->setObjectName(QStringLiteral("spnYear"));
+    spnYear->setAccessibleName(tr("Year"));
+    spnYear->setAccessibleDescription(tr("The year the report sums."));
     spnYear->setRange(1900, 3000);
     spnYear->setValue(year);
 
-    auto* lblAccounts = new QLabel(QStringLiteral("A&ccounts:"), this);
+    auto* lblAccounts = new QLabel(tr("A&ccounts:"), this);
     cmbAccounts = new QComboBox(this);
     cmbAccounts->setObjectName(QStringLiteral("cmbAccounts"));
-    cmbAccounts->addItems({QStringLiteral("All accounts"), QStringLiteral("Accounts in the budget"),
-                           QStringLiteral("Accounts of one type"),
-                           QStringLiteral("Chosen accounts")});
+    cmbAccounts->setAccessibleName(tr("Accounts"));
+    cmbAccounts->setAccessibleDescription(tr("Which accounts the report sums."));
+    cmbAccounts->addItems({tr("All accounts"), tr("Accounts in the budget"),
+                           tr("Accounts of one type"), tr("Chosen accounts")});
     lblAccounts->setBuddy(cmbAccounts);
     cmbType = new QComboBox(this);
     cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType->setAccessibleName(tr("Account type"));
+    cmbType->setAccessibleDescription(tr("The type of the accounts the report sums."));
     lstAccounts = new QListWidget(this);
     lstAccounts->setObjectName(QStringLiteral("lstAccounts"));
+    lstAccounts->setAccessibleName(tr("Chosen accounts"));
+    lstAccounts->setAccessibleDescription(tr("The accounts the report sums: the ticked ones."));
     for (const AccountQueries::TreeAccount& account : AccountQueries::ByType(db)) {
         if (cmbType->findText(account.type) < 0)
             cmbType->addItem(account.type);
@@ -103,9 +113,16 @@ void ReportScope::showPickers() {
     const auto kind = PeriodKind(cmbPeriod->currentIndex());
     const bool month =
         kind == PeriodKind::Month || kind == PeriodKind::Last12Months || kind == PeriodKind::FromTo;
-    lblFrom->setText(kind == PeriodKind::Month    ? QStringLiteral("&Month:")
-                     : kind == PeriodKind::FromTo ? QStringLiteral("&From:")
-                                                  : QStringLiteral("&Ending:"));
+    lblFrom->setText(kind == PeriodKind::Month    ? tr("&Month:")
+                     : kind == PeriodKind::FromTo ? tr("&From:")
+                                                  : tr("&Ending:"));
+    dtpFrom->setAccessibleName(kind == PeriodKind::Month    ? tr("Month")
+                               : kind == PeriodKind::FromTo ? tr("From")
+                                                            : tr("Ending"));
+    dtpFrom->setAccessibleDescription(kind == PeriodKind::Month ? tr("The month the report sums.")
+                                      : kind == PeriodKind::FromTo
+                                          ? tr("The first month the report sums.")
+                                          : tr("The last of the twelve months the report sums."));
     lblFrom->setVisible(month);
     dtpFrom->setVisible(month);
     lblTo->setVisible(kind == PeriodKind::FromTo);

@@ -35,17 +35,16 @@ void SpendingReport::Build(clsDatabase& db, const ReportRequest& request, QChart
     const Currency total = -spending.total;
 
     mBars.clear();
-    ReportTable::Reset(table,
-                       {request.byGroup ? QStringLiteral("Group") : QStringLiteral("Category"),
-                        QStringLiteral("Spending"), QStringLiteral("Share")});
+    ReportTable::Reset(
+        table, {request.byGroup ? tr("Group") : tr("Category"), tr("Spending"), tr("Share")});
     for (const auto& [bar, amount] : bars) {
         mBars << bar;
         ReportTable::AddRow(table, {bar.name, amount, ReportTable::Share(amount, total)});
     }
-    ReportTable::AddRow(table, {QStringLiteral("Total"), total, ReportTable::Share(total, total)});
+    ReportTable::AddRow(table, {tr("Total"), total, ReportTable::Share(total, total)});
 
     // Largest at the top: a horizontal series draws its first category at the bottom.
-    auto* set = new QBarSet(QStringLiteral("Spending"));
+    auto* set = new QBarSet(tr("Spending"));
     QStringList names;
     QStringList tips;
     for (auto bar = bars.crbegin(); bar != bars.crend(); ++bar) {
@@ -72,8 +71,7 @@ void SpendingReport::Build(clsDatabase& db, const ReportRequest& request, QChart
 
 void SpendingReport::ListTransactions(clsDatabase& db, const ReportRequest& request, int bar,
                                       QTableWidget& list) const {
-    ReportTable::Reset(list, {QStringLiteral("Date"), QStringLiteral("Account"),
-                              QStringLiteral("Description"), QStringLiteral("Amount")});
+    ReportTable::Reset(list, {tr("Date"), tr("Account"), tr("Description"), tr("Amount")});
     if (bar < 0 || bar >= mBars.size())
         return;
     QList<ReportQueries::CategoryTransaction> rows;

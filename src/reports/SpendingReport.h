@@ -8,8 +8,10 @@
 // The period's spending, largest first, by category or by category group, each with its
 // share; a click on a bar asks for the transactions behind it.
 class SpendingReport : public Report {
+    Q_DECLARE_TR_FUNCTIONS(SpendingReport)
+
 public:
-    QString Title() const override { return QStringLiteral("Spending by category"); }
+    QString Title() const override { return tr("Spending by category"); }
     bool HasGroups() const override { return true; }
     void Build(clsDatabase& db, const ReportRequest& request, QChart& chart, QTableWidget& table,
                const QPalette& palette) override;

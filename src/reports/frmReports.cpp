@@ -44,7 +44,9 @@ QString periodText(const ReportQueries::Period& period) {
     QString from = ReportTable::MonthName(period.fromYear, period.fromMonth);
     if (period.fromYear == period.toYear && period.fromMonth == period.toMonth)
         return from;
-    return from + QStringLiteral(" to ") + ReportTable::MonthName(period.toYear, period.toMonth);
+    //: A report's months: "January 2007 to December 2007".
+    return QCoreApplication::translate("frmReports", "%1 to %2")
+        .arg(from, ReportTable::MonthName(period.toYear, period.toMonth));
 }
 
 } // namespace
@@ -52,7 +54,7 @@ QString periodText(const ReportQueries::Period& period) {
 frmReports::frmReports(clsDatabase& db, UiServices& ui, qint32 year, qint32 month, QWidget* parent)
     : QWidget(parent, Qt::Window), mDb(db), mUi(ui) {
     setObjectName(QStringLiteral("frmReports"));
-    setWindowTitle(QStringLiteral("Reports - Orvane Tillwright"));
+    setWindowTitle(tr("Reports - Orvane Tillwright"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     mReports.push_back(std::make_unique<NetWorthReport>());
@@ -63,32 +65,53 @@ frmReports::frmReports(clsDatabase& db, UiServices& ui, qint32 year, qint32 mont
     mReports.push_back(std::make_unique<BudgetReport>());
     mReports.push_back(std::make_unique<IncomeExpenseReport>());
 
-    auto* lblReports = new QLabel(QStringLiteral("&Reports:"), this);
+    auto* lblReports = new QLabel(tr("&Reports:"), this);
     lstReports = new QListWidget(this);
     lstReports->setObjectName(QStringLiteral("lstReports"));
+    lstReports->setAccessibleName(tr("Reports"));
+    lstReports->setAccessibleDescription(
+        tr("The reports to choose from; the chosen one is shown."));
     for (const auto& report : mReports)
         lstReports->addItem(report->Title());
     lblReports->setBuddy(lstReports);
     lstReports->setMaximumWidth(lstReports->sizeHintForColumn(0) + 24);
 
     scope = new ReportScope(db, year, month, this);
-    chkByGroup = new QCheckBox(QStringLiteral("By &group"), this);
+    chkByGroup = new QCheckBox(tr("By &group"), this);
     chkByGroup->setObjectName(QStringLiteral("chkByGroup"));
+    chkByGroup->setAccessibleName(tr("By group"));
+    chkByGroup->setAccessibleDescription(
+        tr("Sums the report by category group instead of by category."));
 
     chartView = new QChartView(this);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setMinimumSize(480, 280);
+    chartView->setAccessibleName(tr("Chart"));
+    chartView->setAccessibleDescription(
+        tr("The chosen report as a chart; the table below holds the same figures."));
     tblFigures = figureTable(QStringLiteral("tblFigures"), this);
+    tblFigures->setAccessibleName(tr("Figures"));
+    tblFigures->setAccessibleDescription(tr("The figures of the chosen report."));
     tblTransactions = figureTable(QStringLiteral("tblTransactions"), this);
+    tblTransactions->setAccessibleName(tr("Transactions"));
+    tblTransactions->setAccessibleDescription(
+        tr("The transactions that the clicked bar of the chart sums."));
     tblTransactions->hide();
 
-    btnPrint = new QPushButton(QStringLiteral("&Print..."), this);
+    btnPrint = new QPushButton(tr("&Print..."), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    btnSaveAs = new QPushButton(QStringLiteral("Save &As..."), this);
+    btnPrint->setAccessibleName(tr("Print"));
+    btnPrint->setAccessibleDescription(tr("Prints the report's chart and figures."));
+    btnSaveAs = new QPushButton(tr("Save &As..."), this);
     btnSaveAs->setObjectName(QStringLiteral("btnSaveAs"));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnSaveAs->setAccessibleName(tr("Save As"));
+    btnSaveAs->setAccessibleDescription(
+        tr("Saves the chart as a picture or the figures as comma-separated values."));
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setAccessibleName(tr("Close"));
+    btnClose->setAccessibleDescription(tr("Closes the Reports window."));
 
     auto* figures = new QSplitter(Qt::Vertical, this);
     figures->addWidget(chartView);
@@ -188,8 +211,8 @@ void frmReports::PrintReport() {
 void frmReports::SaveReport() {
     UiServices::FileRequest request;
     request.save = true;
-    request.title = QStringLiteral("Save Report As");
-    request.filter = ReportExporter::Filter;
+    request.title = tr("Save Report As");
+    request.filter = ReportExporter::Filter();
     request.fileName = CurrentReport().Title() + QStringLiteral(".png");
     const std::optional<UiServices::FileChoice> choice = mUi.ChooseFile(request);
     if (!choice)

@@ -2,6 +2,7 @@
 
 #include "clsIni.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace RegisterSettings {
@@ -29,7 +30,9 @@ bool SetShowState(clsIni& ini, bool show) {
 }
 
 QString NotSavedMessage(const clsIni& ini) {
-    return QStringLiteral("The register's options could not be saved in the settings file '%1'.")
+    return QCoreApplication::translate(
+               "RegisterSettings",
+               "The register's options could not be saved in the settings file '%1'.")
         .arg(QDir::toNativeSeparators(ini.INIFile()));
 }
 

@@ -37,31 +37,39 @@ QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& text, const QSt
 }
 
 // What deleting an account takes out of sight: its rows stay in the database, but no view
-// lists them once the account is gone.
+// lists them once the account is gone. Whole sentences, so that a translation can agree
+// with the noun.
 QString hiddenRowsLine(const AccountQueries::Contents& contents, const QString& accountID) {
-    const bool one = contents.rows == 1;
-    QString noun;
-    switch (contents.view) {
-    case ViewKind::Investment:
-        noun = one ? QStringLiteral("holding") : QStringLiteral("holdings");
-        break;
-    case ViewKind::Loan:
-        noun = one ? QStringLiteral("loan") : QStringLiteral("loans");
-        break;
-    default:
-        noun = one ? QStringLiteral("transaction") : QStringLiteral("transactions");
-        break;
-    }
+    struct Wording {
+        const char* none;
+        const char* one;
+        const char* many;
+    };
+    static const Wording holdings{
+        QT_TRANSLATE_NOOP("clsView", "%1 has no holdings."),
+        QT_TRANSLATE_NOOP("clsView", "%1 has %2 holding. It will no longer be shown."),
+        QT_TRANSLATE_NOOP("clsView", "%1 has %2 holdings. They will no longer be shown.")};
+    static const Wording loans{
+        QT_TRANSLATE_NOOP("clsView", "%1 has no loans."),
+        QT_TRANSLATE_NOOP("clsView", "%1 has %2 loan. It will no longer be shown."),
+        QT_TRANSLATE_NOOP("clsView", "%1 has %2 loans. They will no longer be shown.")};
+    static const Wording transactions{
+        QT_TRANSLATE_NOOP("clsView", "%1 has no transactions."),
+        QT_TRANSLATE_NOOP("clsView", "%1 has %2 transaction. It will no longer be shown."),
+        QT_TRANSLATE_NOOP("clsView", "%1 has %2 transactions. They will no longer be shown.")};
+    const Wording& wording = contents.view == ViewKind::Investment ? holdings
+                             : contents.view == ViewKind::Loan     ? loans
+                                                                   : transactions;
     // An account stored without a description is named by its number.
-    const QString account = (contents.description.isEmpty()
-                                 ? QStringLiteral("The account numbered ") + accountID
-                                 : QStringLiteral("The account \"") + contents.description + u'"') +
-                            QStringLiteral(" has ");
+    const QString account =
+        contents.description.isEmpty()
+            ? QCoreApplication::translate("clsView", "The account numbered %1").arg(accountID)
+            : QCoreApplication::translate("clsView", "The account \"%1\"")
+                  .arg(contents.description);
     if (contents.rows == 0)
-        return account + QStringLiteral("no ") + noun + u'.';
-    return account + QLocale().toString(contents.rows) + u' ' + noun +
-           (one ? QStringLiteral(". It will no longer be shown.")
-                : QStringLiteral(". They will no longer be shown."));
+        return QCoreApplication::translate("clsView", wording.none).arg(account);
+    return QCoreApplication::translate("clsView", contents.rows == 1 ? wording.one : wording.many)
+        .arg(account, QLocale().toString(contents.rows));
 }
 
 } // namespace
@@ -207,14 +215,13 @@ void clsView::EnableDisable() {
         mControls.mnuE_MoveNext->setEnabled(transaction);
         mControls.mnuE_MovePrev->setEnabled(transaction);
         mControls.mnuE_Split->setEnabled(transaction);
-        mControls.statusText->setText(
-            QStringLiteral("Double click or press F2 to edit cell content."));
+        mControls.statusText->setText(tr("Double click or press F2 to edit cell content."));
     } else {
         mControls.mnuE_New->setEnabled(true);
         for (QAction* item : {mControls.mnuE_Delete, mControls.mnuE_MoveNext,
                               mControls.mnuE_MovePrev, mControls.mnuE_Split})
             item->setEnabled(false);
-        mControls.statusText->setText(QStringLiteral("Select an item to work with."));
+        mControls.statusText->setText(tr("Select an item to work with."));
     }
     mControls.toolbarNew->setEnabled(mControls.mnuE_New->isEnabled());
     mControls.toolbarDelete->setEnabled(mControls.mnuE_Delete->isEnabled());
@@ -227,7 +234,7 @@ void clsView::EnableDisable() {
 bool clsView::DeleteRow() {
     // Decided before asking: on a desktop the focus comes back from the question late.
     const bool fromGrid = GridActive();
-    QString question = QStringLiteral("Are you sure you want to delete this record?");
+    QString question = tr("Are you sure you want to delete this record?");
     if (ListsAccounts(mView)) {
         // The row's typed changes are given up by now: the account is the stored one.
         SyncCurrentAccount();
@@ -236,8 +243,8 @@ bool clsView::DeleteRow() {
             question += u'\n' + hiddenRowsLine(*contents, mAccountID);
     }
     if (const std::optional<Transfers::Side> other = CurrentTransferSide())
-        question += QStringLiteral("\nThis is a transfer: its other side in \"") +
-                    other->accountDescription + QStringLiteral("\" is deleted as well.");
+        question += u'\n' + tr("This is a transfer: its other side in \"%1\" is deleted as well.")
+                                .arg(other->accountDescription);
     if (mUi.MessageBox(question, UiServices::Icon::Question, UiServices::Buttons::YesNo) !=
         UiServices::Answer::Yes)
         return false;
@@ -263,8 +270,8 @@ std::optional<Transfers::Side> clsView::CurrentTransferSide() const {
 
 void clsView::ApplyViewLayout() {
     OVGrid& grid = *mControls.Grid;
-    auto caption = [&grid](int column, const char* text) {
-        grid.Column(column).SetCaption(QLatin1String(text));
+    auto caption = [&grid](int column, const QString& text) {
+        grid.Column(column).SetCaption(text);
     };
     auto hide = [&grid](std::initializer_list<int> columns) {
         for (int column : columns)
@@ -276,11 +283,11 @@ void clsView::ApplyViewLayout() {
     mStateColumn = 0;
     switch (mView) {
     case ViewKind::NetWorth: {
-        caption(NetWorth::Description, "Description");
-        caption(NetWorth::Type, "Type");
-        caption(NetWorth::AccountID, "Account #");
-        caption(NetWorth::OpeningBalance, "Opening Balance");
-        caption(NetWorth::TotBalance, "Current Balance");
+        caption(NetWorth::Description, tr("Description"));
+        caption(NetWorth::Type, tr("Type"));
+        caption(NetWorth::AccountID, tr("Account #"));
+        caption(NetWorth::OpeningBalance, tr("Opening Balance"));
+        caption(NetWorth::TotBalance, tr("Current Balance"));
         GridColumn& type = grid.Column(NetWorth::Type);
         type.SetDropDown(GridColumn::ClosedList, 5);
         type.ClearValueItems();
@@ -288,7 +295,7 @@ void clsView::ApplyViewLayout() {
             type.AddValueItem(QString::fromLatin1(name), QString::fromLatin1(name));
         grid.Column(NetWorth::TotBalance).SetReadOnly(true);
         hide({NetWorth::Sequence});
-        totalsLabel = QStringLiteral("Total Net Worth:");
+        totalsLabel = tr("Total Net Worth:");
         secondTotal = true;
         break;
     }
@@ -297,41 +304,45 @@ void clsView::ApplyViewLayout() {
         actual.SetDisplayPosition(grid.Column(Budget::CategoryGroup).DisplayPosition());
         GridColumn& difference = grid.AddColumn();
         difference.SetDisplayPosition(grid.Column(Budget::CategoryGroup).DisplayPosition());
-        caption(Budget::Category, "Category");
-        caption(Budget::Amount, "Budgeted");
+        caption(Budget::Category, tr("Category"));
+        caption(Budget::Amount, tr("Budgeted"));
         hide({Budget::Sequence, Budget::Year, Budget::Period});
-        caption(Budget::CategoryGroup, "Group");
-        caption(Budget::Actual, "Actual");
-        caption(Budget::Difference, "Difference");
+        caption(Budget::CategoryGroup, tr("Group"));
+        caption(Budget::Actual, tr("Actual"));
+        caption(Budget::Difference, tr("Difference"));
+        // Only the word is translated; a quote in it is doubled inside the caption's literal.
+        //: Follows the number of categories in a budget group's caption: "Food (4 items)".
+        const QString items = tr("items").replace(u'\'', QStringLiteral("''"));
         grid.AddGroup(Budget::CategoryGroup,
-                      QStringLiteral("GroupingValue & ' (' & TotalChildCount & ' items)'"));
+                      QStringLiteral("GroupingValue & ' (' & TotalChildCount & ' %1)'").arg(items));
         grid.SetStyleBackColor(QStringLiteral("GroupFooter"),
                                grid.palette().color(QPalette::Button));
-        totalsLabel = QStringLiteral("Month to date:");
+        totalsLabel = tr("Month to date:");
         secondTotal = true;
         break;
     }
     case ViewKind::AccountsOfType:
-        caption(AccountsOfType::Description, "Description");
-        caption(AccountsOfType::AccountID, "Account #");
-        caption(AccountsOfType::OpeningBalance, "Opening Balance");
-        caption(AccountsOfType::TotBalance, "Current Balance");
+        caption(AccountsOfType::Description, tr("Description"));
+        caption(AccountsOfType::AccountID, tr("Account #"));
+        caption(AccountsOfType::OpeningBalance, tr("Opening Balance"));
+        caption(AccountsOfType::TotBalance, tr("Current Balance"));
         grid.Column(AccountsOfType::TotBalance).SetReadOnly(true);
         hide({AccountsOfType::Sequence, AccountsOfType::Type});
-        totalsLabel = QStringLiteral("Totals:");
+        totalsLabel = tr("Totals:");
         secondTotal = true;
         break;
     case ViewKind::Register: {
         if (mRunningBalance) {
             GridColumn& balance = grid.AddColumn();
             mBalanceColumn = balance.Index();
-            balance.SetCaption(QStringLiteral("Balance"));
+            balance.SetCaption(tr("Balance"));
         }
-        caption(Register::PostDate, "Date");
-        caption(Register::Description, "Description");
-        caption(Register::Amount, "Amount");
-        caption(Register::CheckID, "Check #");
-        caption(Register::Category, "Category");
+        caption(Register::PostDate, tr("Date"));
+        caption(Register::Description, tr("Description"));
+        caption(Register::Amount, tr("Amount"));
+        caption(Register::CheckID, tr("Check #"));
+        caption(Register::Category, tr("Category"));
+        caption(Register::Notes, tr("Notes"));
         GridColumn& category = grid.Column(Register::Category);
         category.SetDropDown(GridColumn::ComboList, 5, 2000);
         category.ClearValueItems();
@@ -350,34 +361,36 @@ void clsView::ApplyViewLayout() {
         if (mShowState) {
             GridColumn& state = grid.AddColumn();
             state.SetDisplayPosition(grid.Column(Register::CheckID).DisplayPosition());
-            state.SetCaption(QStringLiteral("Clr"));
+            //: The heading of the register's narrow column of reconciliation states; short for
+            //: "cleared".
+            state.SetCaption(tr("Clr"));
             state.SetAlignment(Qt::AlignCenter);
             state.SetReadOnly(true);
             mStateColumn = state.Index();
         }
-        totalsLabel = QStringLiteral("Balance:");
+        totalsLabel = tr("Balance:");
         break;
     }
     case ViewKind::Investment:
-        caption(Investment::StockSymbol, "Symbol");
-        caption(Investment::StockName, "Name");
-        caption(Investment::PurchaseDate, "Purchase Date");
-        caption(Investment::Quantity, "Quantity");
-        caption(Investment::PurchasePrice, "Purchase Price");
-        caption(Investment::LastPrice, "Last Price");
-        caption(Investment::Total, "Total");
+        caption(Investment::StockSymbol, tr("Symbol"));
+        caption(Investment::StockName, tr("Name"));
+        caption(Investment::PurchaseDate, tr("Purchase Date"));
+        caption(Investment::Quantity, tr("Quantity"));
+        caption(Investment::PurchasePrice, tr("Purchase Price"));
+        caption(Investment::LastPrice, tr("Last Price"));
+        caption(Investment::Total, tr("Total"));
         hide({Investment::AccountID, Investment::Sequence});
-        totalsLabel = QStringLiteral("Total Investment:");
+        totalsLabel = tr("Total Investment:");
         break;
     case ViewKind::Loan:
         grid.AddColumn();
-        caption(Loan::Description, "Description");
-        caption(Loan::OriginalAmount, "Original Amount");
-        caption(Loan::PaidAmount, "Paid Amount");
-        caption(Loan::InterestRate, "Interest %");
+        caption(Loan::Description, tr("Description"));
+        caption(Loan::OriginalAmount, tr("Original Amount"));
+        caption(Loan::PaidAmount, tr("Paid Amount"));
+        caption(Loan::InterestRate, tr("Interest %"));
         hide({Loan::AccountID, Loan::Sequence});
-        caption(Loan::Balance, "Balance");
-        totalsLabel = QStringLiteral("Total Loans:");
+        caption(Loan::Balance, tr("Balance"));
+        totalsLabel = tr("Total Loans:");
         break;
     default:
         break;
@@ -526,10 +539,10 @@ void clsView::FitTotals() {
 void clsView::BuildTree() {
     QTreeWidget* tree = mControls.TreeView;
     tree->clear();
-    auto* netWorth = new QTreeWidgetItem(tree, QStringList(QStringLiteral("Net Worth")));
+    auto* netWorth = new QTreeWidgetItem(tree, QStringList(tr("Net Worth")));
     netWorth->setData(0, TagRole, TagOf(ViewKind::NetWorth));
     netWorth->setIcon(0, AppIcons::TreeNode());
-    addNode(netWorth, QStringLiteral("Budget"), TagOf(ViewKind::Budget));
+    addNode(netWorth, tr("Budget"), TagOf(ViewKind::Budget));
     netWorth->setExpanded(true);
 
     QString previousType;

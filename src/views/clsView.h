@@ -6,6 +6,7 @@
 #include "ViewControls.h"
 #include "ViewState.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -17,6 +18,8 @@ class UiServices;
 // What the window shows: the kind of view, the account and the month. Writing View,
 // Period or Year re-reads the rows and rebuilds the grid unless refreshing is held.
 class clsView : public ViewState {
+    Q_DECLARE_TR_FUNCTIONS(clsView)
+
 public:
     clsView(const ViewControls& controls, UiServices& ui);
 

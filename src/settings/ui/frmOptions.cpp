@@ -31,32 +31,52 @@ void frmOptions::ShowOptions(QWidget* owner, clsDatabase& database, const QStrin
 frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWidget* owner)
     : QDialog(owner), mDatabase(database) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
 
-    Label1 = new QLabel(QStringLiteral("Bank Internet address:"), this);
+    Label1 = new QLabel(tr("Bank Internet address:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     txtBankUrl = new QLineEdit(this);
     txtBankUrl->setObjectName(QStringLiteral("txtBankUrl"));
+    txtBankUrl->setAccessibleName(tr("Bank Internet address"));
+    txtBankUrl->setAccessibleDescription(
+        tr("The address of your bank's website, opened by the toolbar's bank button."));
     Label1->setBuddy(txtBankUrl);
-    Frame1 = new QGroupBox(QStringLiteral("Select accounts to include in the budget"), this);
+    Frame1 = new QGroupBox(tr("Select accounts to include in the budget"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setAccessibleName(tr("Accounts in the budget"));
+    Frame1->setAccessibleDescription(tr("The accounts whose transactions count in the budget."));
     Grid = new QTableWidget(Frame1);
     Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setAccessibleName(tr("Accounts"));
+    Grid->setAccessibleDescription(
+        tr("The bank, cash and credit card accounts; a ticked account counts in the budget."));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->verticalHeader()->hide();
     Grid->horizontalHeader()->setStretchLastSection(true);
-    fraRegister = new QGroupBox(QStringLiteral("Register"), this);
+    fraRegister = new QGroupBox(tr("Register"), this);
     fraRegister->setObjectName(QStringLiteral("fraRegister"));
-    chkBalance = new QCheckBox(QStringLiteral("Show the running balance"), fraRegister);
+    fraRegister->setAccessibleName(tr("Register"));
+    fraRegister->setAccessibleDescription(tr("What an account's register shows."));
+    chkBalance = new QCheckBox(tr("Show the running balance"), fraRegister);
     chkBalance->setObjectName(QStringLiteral("chkBalance"));
-    chkState = new QCheckBox(QStringLiteral("Show the reconciliation state"), fraRegister);
+    chkBalance->setAccessibleName(tr("Show the running balance"));
+    chkBalance->setAccessibleDescription(
+        tr("Adds a Balance column to the register: the account's balance after each row."));
+    chkState = new QCheckBox(tr("Show the reconciliation state"), fraRegister);
     chkState->setObjectName(QStringLiteral("chkState"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    chkState->setAccessibleName(tr("Show the reconciliation state"));
+    chkState->setAccessibleDescription(
+        tr("Adds a column to the register that marks cleared and reconciled transactions."));
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnOK->setAccessibleName(tr("OK"));
+    btnOK->setAccessibleDescription(tr("Stores the options and closes the dialog."));
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAccessibleName(tr("Cancel"));
+    btnCancel->setAccessibleDescription(tr("Closes the dialog without storing anything."));
 
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(Grid);
@@ -91,7 +111,7 @@ void frmOptions::Form_Load(const QString& programFolder) {
 
     Grid->setRowCount(0);
     Grid->setColumnCount(3);
-    Grid->setHorizontalHeaderLabels({QStringLiteral("Include"), QStringLiteral("Account"), {}});
+    Grid->setHorizontalHeaderLabels({tr("Include"), tr("Account"), {}});
     Grid->setColumnHidden(AccountIDColumn, true);
     for (int r = 0; r < accounts.size(); ++r) {
         Grid->setRowCount(r + 1);
@@ -124,8 +144,7 @@ void frmOptions::btnOK_Click() {
                                     RegisterSettings::SetShowState(mIni, state));
         // The ticks are stored all the same; the person learns that the address is not.
         if (!saved)
-            throw AppError(QStringLiteral("The bank's address could not be saved in the "
-                                          "settings file '%1'.")
+            throw AppError(tr("The bank's address could not be saved in the settings file '%1'.")
                                .arg(QDir::toNativeSeparators(mIni.INIFile())));
         if (!registerSaved)
             throw AppError(RegisterSettings::NotSavedMessage(mIni));
