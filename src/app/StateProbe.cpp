@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -293,5 +294,10 @@ QByteArray StateProbe::State() const {
         if (action->isCheckable() && !action->objectName().isEmpty())
             checked[action->objectName()] = action->isChecked();
     state[QStringLiteral("checked")] = checked;
+    // The menu bar's titles, in the language the program speaks.
+    QJsonArray menus;
+    for (const QAction* menu : w.menuBar()->actions())
+        menus << menu->text();
+    state[QStringLiteral("menus")] = menus;
     return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }

@@ -1,3 +1,4 @@
+#include "AppTranslations.h"
 #include "QtUiServices.h"
 #include "StateProbe.h"
 #include "Version.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Tillwright"));
     QApplication::setApplicationVersion(QLatin1String(Version::Text));
+    // Before any window, whose texts are translated as it is made.
+    const AppTranslations translations;
     QtUiServices ui;
     frmController window(QApplication::applicationDirPath(), ui);
     ui.SetOwner(&window);
