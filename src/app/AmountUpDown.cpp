@@ -12,9 +12,13 @@ AmountUpDown::AmountUpDown(QLineEdit* buddy, QWidget* parent) : QWidget(parent),
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto addButton = [this, layout](const QString& name, Qt::ArrowType arrow, int direction) {
+    auto addButton = [this, layout](const QString& name, const QString& caption,
+                                    const QString& description, Qt::ArrowType arrow,
+                                    int direction) {
         auto* button = new QToolButton(this);
         button->setObjectName(name);
+        button->setAccessibleName(caption);
+        button->setAccessibleDescription(description);
         button->setArrowType(arrow);
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -22,8 +26,9 @@ AmountUpDown::AmountUpDown(QLineEdit* buddy, QWidget* parent) : QWidget(parent),
         connect(button, &QToolButton::clicked, this, [this, direction] { step(direction); });
         layout->addWidget(button);
     };
-    addButton(QStringLiteral("up"), Qt::UpArrow, 1);
-    addButton(QStringLiteral("down"), Qt::DownArrow, -1);
+    addButton(QStringLiteral("up"), tr("Up"), tr("Adds 1.00 to the amount"), Qt::UpArrow, 1);
+    addButton(QStringLiteral("down"), tr("Down"), tr("Takes 1.00 from the amount"), Qt::DownArrow,
+              -1);
 }
 
 void AmountUpDown::step(int direction) {

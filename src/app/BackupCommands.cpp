@@ -37,7 +37,7 @@ void frmController::mnuF_BackUpNow_Click() {
     if (!StoreHeldRow())
         return;
     const QString path = programBackups().MakeNow(mGlobals.Database->connection(), mToday());
-    showSummary(QStringLiteral("Backed up the database to ") + path);
+    showSummary(tr("Backed up the database to %1").arg(path));
 }
 
 void frmController::mnuF_RestoreBackup_Click() {
@@ -62,7 +62,7 @@ void frmController::mnuF_RestoreBackup_Click() {
     auto reload = [this](DatabaseLock* held) {
         if (!Load(held))
             return false;
-        setWindowTitle(QStringLiteral("Net Worth - Orvane Tillwright"));
+        setWindowTitle(Caption(tr("Net Worth")));
         return true;
     };
     const QString path = clsDatabase::DatabasePath(mProgramFolder);
@@ -76,8 +76,8 @@ void frmController::mnuF_RestoreBackup_Click() {
         return;
     }
     if (reload(&*lock)) {
-        showSummary(QStringLiteral("Restored the backup of %1. The database as it was before is "
-                                   "kept in %2")
+        showSummary(tr("Restored the backup of %1. The database as it was before is "
+                       "kept in %2")
                         .arg(frmRestoreBackup::Describe(*chosen), before));
         return;
     }
@@ -95,8 +95,8 @@ void frmController::mnuF_RestoreBackup_Click() {
         close();
         return;
     }
-    mUi.MessageBox(QStringLiteral("The backup %1 could not be opened, so the database was put "
-                                  "back as it was.")
+    mUi.MessageBox(tr("The backup %1 could not be opened, so the database was put "
+                      "back as it was.")
                        .arg(chosen->path),
                    UiServices::Icon::Exclamation);
 }

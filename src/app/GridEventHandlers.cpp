@@ -105,8 +105,8 @@ bool frmController::reconciledAmountChangeAllowed() {
     const bool same = typed.isNull() || stored->amount.isNull()
                           ? typed.isNull() && stored->amount.isNull()
                           : typed.toCurrency() == stored->amount.toCurrency();
-    return same || mUi.MessageBox(QStringLiteral("This transaction is reconciled. Change its "
-                                                 "amount all the same?"),
+    return same || mUi.MessageBox(tr("This transaction is reconciled. Change its "
+                                     "amount all the same?"),
                                   UiServices::Icon::Question,
                                   UiServices::Buttons::YesNo) == UiServices::Answer::Yes;
 }
@@ -114,7 +114,7 @@ bool frmController::reconciledAmountChangeAllowed() {
 void frmController::AfterUpdate() {
     if (!mGlobals.View)
         return;
-    closeStep(mStoringNewRow ? QStringLiteral("New Record") : QStringLiteral("Edit Record"));
+    closeStep(mStoringNewRow ? tr("New Record") : tr("Edit Record"));
     guarded([this] { afterStore(); });
 }
 
@@ -166,7 +166,7 @@ void frmController::deleteCheck(bool& CancelDelete) {
 void frmController::AfterDelete() {
     if (!mGlobals.View)
         return;
-    closeStep(QStringLiteral("Delete Record"));
+    closeStep(tr("Delete Record"));
     guarded([this] { afterRemove(); });
 }
 
@@ -250,9 +250,9 @@ Variant frmController::stateLetter(int dataRow) {
         Grid->DBArrayValue(dataRow, Register::SubSequence).toLong());
     switch (stored ? stored->state : Reconciliation::State::None) {
     case Reconciliation::State::Cleared:
-        return QStringLiteral("c");
+        return tr("c", "state column: cleared");
     case Reconciliation::State::Reconciled:
-        return QStringLiteral("R");
+        return tr("R", "state column: reconciled");
     default:
         return Variant();
     }
@@ -278,13 +278,14 @@ void frmController::cellTip(qint32 RowKey, QString& CellTipText) {
     const QList<BudgetQueries::ActualTransaction> transactions = BudgetQueries::ActualTransactions(
         *mGlobals.Database, view.Year(), view.Period(),
         Grid->DBArrayValue(row.DataRow, Budget::Category).toText());
-    CellTipText = QStringLiteral("Number of transactions: ") + QString::number(transactions.size());
+    CellTipText = tr("Number of transactions: %1").arg(transactions.size());
     for (const BudgetQueries::ActualTransaction& transaction : transactions) {
-        CellTipText += CrLf + CrLf + QStringLiteral("Date: ") +
-                       QLocale().toString(transaction.date, QLocale::ShortFormat) + CrLf +
-                       QStringLiteral("Description: ") + transaction.description + CrLf +
-                       QStringLiteral("Amount: ") +
-                       (transaction.amount ? transaction.amount->formatDollars() : QString());
+        CellTipText +=
+            CrLf + CrLf +
+            tr("Date: %1").arg(QLocale().toString(transaction.date, QLocale::ShortFormat)) + CrLf +
+            tr("Description: %1").arg(transaction.description) + CrLf +
+            tr("Amount: %1")
+                .arg(transaction.amount ? transaction.amount->formatDollars() : QString());
     }
 }
 
@@ -306,7 +307,7 @@ void frmController::FetchPrintTexts(QString& Heading, QString& Footer) {
 void frmController::groupFooter(qint32 RowKey, QString& Text) {
     const clsView& view = *mGlobals.View;
     const QString group = Grid->GroupValue(RowKey).toText();
-    Text = QStringLiteral("Total (budgeted/actual): ");
+    Text = tr("Total (budgeted/actual): ");
     Text += BudgetQueries::GroupBudgeted(*mGlobals.Database, view.Year(), view.Period(), group)
                 .formatDollars();
     Text += QStringLiteral(" / ") +

@@ -26,14 +26,12 @@ void frmController::updateUndoMenu() {
     const UndoHistory* history = mGlobals.Database ? &mGlobals.Database->History() : nullptr;
     const bool typing = history && Grid && Grid->EditPending();
     mnuE_Undo->setEnabled(typing || (history && history->CanUndo()));
-    mnuE_Undo->setText(typing ? QStringLiteral("&Undo Typing")
-                       : history && history->CanUndo()
-                           ? QStringLiteral("&Undo ") + history->UndoName()
-                           : QStringLiteral("&Undo"));
+    mnuE_Undo->setText(typing                          ? tr("&Undo Typing")
+                       : history && history->CanUndo() ? tr("&Undo %1").arg(history->UndoName())
+                                                       : tr("&Undo"));
     mnuE_Redo->setEnabled(history && history->CanRedo());
-    mnuE_Redo->setText(history && history->CanRedo()
-                           ? QStringLiteral("&Redo ") + history->RedoName()
-                           : QStringLiteral("&Redo"));
+    mnuE_Redo->setText(history && history->CanRedo() ? tr("&Redo %1").arg(history->RedoName())
+                                                     : tr("&Redo"));
 }
 
 void frmController::mnuE_Undo_Click() {

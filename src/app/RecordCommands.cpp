@@ -84,7 +84,7 @@ void frmController::mnuF_Import_Click() {
         return;
     ImportContext context{*mGlobals.Database, mUi, *mGlobals.View, {}};
     const QString path = modImport::ImportFile(*this, context);
-    closeStep(QStringLiteral("Import of ") + QFileInfo(path).fileName());
+    closeStep(tr("Import of %1").arg(QFileInfo(path).fileName()));
 }
 
 void frmController::mnuF_LastImport_Click() {

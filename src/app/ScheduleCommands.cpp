@@ -33,8 +33,7 @@ void frmController::offerDue(bool asked) {
         ScheduleQueries::Due(*mGlobals.Database, mToday());
     if (due.isEmpty()) {
         if (asked)
-            mUi.MessageBox(QStringLiteral("No scheduled transactions are due."),
-                           UiServices::Icon::Information);
+            mUi.MessageBox(tr("No scheduled transactions are due."), UiServices::Icon::Information);
         return;
     }
     frmDueSchedules dialog(due, this);
@@ -44,10 +43,10 @@ void frmController::offerDue(bool asked) {
         return;
     if (choice == frmDueSchedules::Choice::Enter) {
         ScheduleQueries::Enter(*mGlobals.Database, ticked);
-        closeStep(QStringLiteral("Enter Scheduled Transactions"));
+        closeStep(tr("Enter Scheduled Transactions"));
     } else {
         ScheduleQueries::Skip(*mGlobals.Database, ticked);
-        closeStep(QStringLiteral("Skip Scheduled Transactions"));
+        closeStep(tr("Skip Scheduled Transactions"));
     }
     RefreshView();
 }
@@ -57,7 +56,7 @@ void frmController::gridMenu(const QPoint& at) {
         return;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuGrid"));
-    QAction* schedule = menu.addAction(QStringLiteral("&Schedule This..."));
+    QAction* schedule = menu.addAction(tr("&Schedule This..."));
     schedule->setObjectName(QStringLiteral("mnuG_Schedule"));
     // A stored transaction, not the new-record row.
     schedule->setEnabled(Grid->Current().Position > 1 &&
@@ -65,7 +64,7 @@ void frmController::gridMenu(const QPoint& at) {
     connect(schedule, &QAction::triggered, this, [this] {
         endImportSummary();
         guarded([this] { mnuG_Schedule_Click(); });
-        closeStep(QStringLiteral("Schedule This"));
+        closeStep(tr("Schedule This"));
     });
     menu.exec(Grid->InnerGrid()->viewport()->mapToGlobal(at));
 }

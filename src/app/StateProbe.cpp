@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -300,5 +301,10 @@ QByteArray StateProbe::State() const {
         if (action->isCheckable() && !action->objectName().isEmpty())
             checked[action->objectName()] = action->isChecked();
     state[QStringLiteral("checked")] = checked;
+    // The menu bar's titles, in the language the program speaks.
+    QJsonArray menus;
+    for (const QAction* menu : w.menuBar()->actions())
+        menus << menu->text();
+    state[QStringLiteral("menus")] = menus;
     return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }

@@ -12,6 +12,8 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
     for (const bool up : {true, false}) {
         auto* button = new QToolButton(this);
         button->setObjectName(up ? QStringLiteral("up") : QStringLiteral("down"));
+        button->setAccessibleName(up ? tr("Up") : tr("Down"));
+        button->setAccessibleDescription(up ? tr("Adds one") : tr("Takes one away"));
         button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);

@@ -52,6 +52,12 @@ constexpr int TotalHeight = 210;
 constexpr int ClientWidth = 11880;
 constexpr int ClientHeight = 6645;
 
+// What assistive technology says of a control.
+void describe(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
 int roundHalfEven(double value) {
     return int(std::nearbyint(value));
 }
@@ -78,7 +84,7 @@ QLineEdit* totalBox(QWidget* parent, const QString& name) {
 frmController::frmController(const QString& programFolder, UiServices& ui, Clock today)
     : mProgramFolder(programFolder), mUi(ui), mToday(std::move(today)) {
     setObjectName(QStringLiteral("frmController"));
-    setWindowTitle(QStringLiteral("Net Worth - ") + Title);
+    setWindowTitle(Caption(tr("Net Worth")));
     setWindowIcon(AppIcons::Program());
     mClient = new QWidget(this);
     mClient->setObjectName(QStringLiteral("client"));
@@ -98,6 +104,10 @@ frmController::~frmController() {
     Unload();
 }
 
+QString frmController::Caption(const QString& viewName) {
+    return viewName + QStringLiteral(" - ") + Title;
+}
+
 void frmController::createMenus() {
     auto item = [this](QMenu* menu, const char* name, const QString& caption,
                        const QKeySequence& shortcut = {}) {
@@ -110,37 +120,32 @@ void frmController::createMenus() {
         menu->addSeparator()->setObjectName(QLatin1String(name));
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuF_Import =
-        item(file, "mnuF_Import", QStringLiteral("&Import..."), QKeySequence(Qt::CTRL | Qt::Key_I));
-    mnuF_LastImport = item(file, "mnuF_LastImport", QStringLiteral("&Last Import..."));
+    mnuF_Import = item(file, "mnuF_Import", tr("&Import..."), QKeySequence(Qt::CTRL | Qt::Key_I));
+    mnuF_LastImport = item(file, "mnuF_LastImport", tr("&Last Import..."));
     mnuF_LastImport->setEnabled(false); // until an import has run
-    mnuF_Export =
-        item(file, "mnuF_Export", QStringLiteral("&Export..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuF_Export = item(file, "mnuF_Export", tr("&Export..."), QKeySequence(Qt::CTRL | Qt::Key_E));
     rule(file, "mnuF_Rule");
-    mnuF_Print =
-        item(file, "mnuF_Print", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuF_Print = item(file, "mnuF_Print", tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     rule(file, "mnuF_Rule2");
-    mnuF_BackUpNow = item(file, "mnuF_BackUpNow", QStringLiteral("Back Up &Now"));
-    mnuF_RestoreBackup = item(file, "mnuF_RestoreBackup", QStringLiteral("&Restore Backup..."));
+    mnuF_BackUpNow = item(file, "mnuF_BackUpNow", tr("Back Up &Now"));
+    mnuF_RestoreBackup = item(file, "mnuF_RestoreBackup", tr("&Restore Backup..."));
     rule(file, "mnuF_Rule3");
-    mnuF_Exit = item(file, "mnuF_Exit", QStringLiteral("E&xit"));
+    mnuF_Exit = item(file, "mnuF_Exit", tr("E&xit"));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuE_New =
-        item(edit, "mnuE_New", QStringLiteral("&New Record"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuE_Delete =
-        item(edit, "mnuE_Delete", QStringLiteral("&Delete Record"), QKeySequence(Qt::Key_Delete));
+    mnuE_New = item(edit, "mnuE_New", tr("&New Record"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuE_Delete = item(edit, "mnuE_Delete", tr("&Delete Record"), QKeySequence(Qt::Key_Delete));
     rule(edit, "mnuE_Separator1");
-    mnuE_Copy = item(edit, "mnuE_Copy", QStringLiteral("&Copy Budget From Previous Month"),
+    mnuE_Copy = item(edit, "mnuE_Copy", tr("&Copy Budget From Previous Month"),
                      QKeySequence(Qt::CTRL | Qt::Key_B));
     rule(edit, "mnuE_Separator2");
-    mnuE_MovePrev = item(edit, "mnuE_MovePrev", QStringLiteral("Move To &Previous Month"));
-    mnuE_MoveNext = item(edit, "mnuE_MoveNext", QStringLiteral("Move To N&ext Month"));
-    mnuE_Split = item(edit, "mnuE_Split", QStringLiteral("&Split Transaction"),
-                      QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuE_MovePrev = item(edit, "mnuE_MovePrev", tr("Move To &Previous Month"));
+    mnuE_MoveNext = item(edit, "mnuE_MoveNext", tr("Move To N&ext Month"));
+    mnuE_Split =
+        item(edit, "mnuE_Split", tr("&Split Transaction"), QKeySequence(Qt::CTRL | Qt::Key_S));
     rule(edit, "mnuE_Separator3");
     mnuE_Undo = item(edit, "mnuE_Undo", QString(), QKeySequence::Undo);
     mnuE_Redo = item(edit, "mnuE_Redo", QString());
@@ -148,41 +153,39 @@ void frmController::createMenus() {
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateUndoMenu();
     rule(edit, "mnuE_Separator4");
-    mnuE_Find =
-        item(edit, "mnuE_Find", QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuE_Find = item(edit, "mnuE_Find", tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F));
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    mnuV_Balance = item(view, "mnuV_Balance", QStringLiteral("Running &Balance"));
+    mnuV_Balance = item(view, "mnuV_Balance", tr("Running &Balance"));
     mnuV_Balance->setCheckable(true);
-    mnuV_State = item(view, "mnuV_State", QStringLiteral("Reconciliation &State"));
+    mnuV_State = item(view, "mnuV_State", tr("Reconciliation &State"));
     mnuV_State->setCheckable(true);
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuT_UpdateQuotes = item(tools, "mnuT_UpdateQuotes", QStringLiteral("&Update Quotes"));
+    mnuT_UpdateQuotes = item(tools, "mnuT_UpdateQuotes", tr("&Update Quotes"));
     rule(tools, "mnuT_Rule");
-    mnuT_Options = item(tools, "mnuT_Options", QStringLiteral("&Options..."));
+    mnuT_Options = item(tools, "mnuT_Options", tr("&Options..."));
     rule(tools, "mnuT_Rule2");
-    mnuT_Reports = item(tools, "mnuT_Reports", QStringLiteral("&Reports..."),
-                        QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuT_Reports =
+        item(tools, "mnuT_Reports", tr("&Reports..."), QKeySequence(Qt::CTRL | Qt::Key_R));
     rule(tools, "mnuT_Rule3");
-    mnuT_Reconcile = item(tools, "mnuT_Reconcile", QStringLiteral("Re&concile..."));
+    mnuT_Reconcile = item(tools, "mnuT_Reconcile", tr("Re&concile..."));
     mnuT_Reconcile->setEnabled(false); // until a register is shown
-    mnuT_Schedules = item(tools, "mnuT_Schedules", QStringLiteral("Sc&heduled Transactions..."));
+    mnuT_Schedules = item(tools, "mnuT_Schedules", tr("Sc&heduled Transactions..."));
     rule(tools, "mnuT_Rule4");
     mnuT_RemoveSample = item(tools, "mnuT_RemoveSample", removeSampleCaption());
     mnuT_RemoveSample->setEnabled(false); // until the sample household is loaded
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuH_HelpTopics =
-        item(help, "mnuH_HelpTopics", QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1));
+    mnuH_HelpTopics = item(help, "mnuH_HelpTopics", tr("&Help Topics"), QKeySequence(Qt::Key_F1));
     rule(help, "mnuH_Rule");
-    mnuH_OnTheWeb = item(help, "mnuH_OnTheWeb", QStringLiteral("Orvane on the &Web"));
-    mnuH_OnlineTutorial = item(help, "mnuH_OnlineTutorial", QStringLiteral("&Online Tutorial"));
+    mnuH_OnTheWeb = item(help, "mnuH_OnTheWeb", tr("Orvane on the &Web"));
+    mnuH_OnlineTutorial = item(help, "mnuH_OnlineTutorial", tr("&Online Tutorial"));
     rule(help, "mnuH_Rule2");
-    mnuH_About = item(help, "mnuH_About", QStringLiteral("&About Orvane Tillwright"));
+    mnuH_About = item(help, "mnuH_About", tr("&About Orvane Tillwright"));
 
     connect(mnuF_Exit, &QAction::triggered, this, &QWidget::close);
     // What a command changed is one step, named as the menu names the command.
@@ -239,8 +242,12 @@ void frmController::createToolbar() {
     Toolbar->setFloatable(false);
     Toolbar->setIconSize(QSize(16, 16));
     Toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto button = [this](const char* key, const QString& tip, const QKeySequence& shortcut = {}) {
+    describe(Toolbar, tr("Toolbar"),
+             tr("Commands for the rows, your bank's website, and the month and year shown"));
+    auto button = [this](const char* key, const QString& tip, const QString& description,
+                         const QKeySequence& shortcut = {}) {
         QAction* action = Toolbar->addAction(AppIcons::Toolbar(QLatin1String(key)), QString());
+        describe(Toolbar->widgetForAction(action), tip, description);
         action->setObjectName(QLatin1String(key));
         action->setShortcut(shortcut);
         action->setToolTip(shortcut.isEmpty()
@@ -251,21 +258,23 @@ void frmController::createToolbar() {
                 [this, key] { Toolbar_ButtonClick(QLatin1String(key)); });
         return action;
     };
-    button("New", QStringLiteral("New"));
-    button("Delete", QStringLiteral("Delete"));
+    button("New", tr("New"), tr("Starts a new row in the list shown"));
+    button("Delete", tr("Delete"), tr("Deletes the current row of the list shown"));
     Toolbar->addSeparator();
-    button("Link", QStringLiteral("Go to your bank's website"));
+    button("Link", tr("Go to your bank's website"),
+           tr("Opens the address of your bank set under Tools, Options"));
     Toolbar->addSeparator();
-    button("Back", QStringLiteral("Back"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    button("Forward", QStringLiteral("Forward"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    button("Back", tr("Back"), tr("Shows the month before"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    button("Forward", tr("Forward"), tr("Shows the month after"),
+           QKeySequence(Qt::CTRL | Qt::Key_PageDown));
 
     const double twips = 1440.0 / logicalDpiX();
     cmbPeriod = new QComboBox(Toolbar);
     cmbPeriod->setObjectName(QStringLiteral("cmbPeriod"));
-    const QStringList months{"January", "February", "March",     "April",   "May",      "June",
-                             "July",    "August",   "September", "October", "November", "December"};
-    for (int i = 0; i < months.size(); ++i)
-        cmbPeriod->addItem(months.at(i), i + 1);
+    describe(cmbPeriod, tr("Month"), tr("The month whose figures are shown"));
+    // The desktop's month names; the C locale's are the English ones.
+    for (int month = 1; month <= 12; ++month)
+        cmbPeriod->addItem(QLocale().standaloneMonthName(month), month);
     cmbPeriod->setCurrentIndex(-1);
     // At least the design width, and wide enough for the longest month in this font.
     cmbPeriod->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -274,6 +283,8 @@ void frmController::createToolbar() {
 
     txtYear = new QLineEdit(QStringLiteral("1900"), Toolbar);
     txtYear->setObjectName(QStringLiteral("txtYear"));
+    describe(txtYear, tr("Year"),
+             tr("The year whose figures are shown; the Up and Down keys change it"));
     txtYear->setReadOnly(true);
     txtYear->setFixedWidth(
         qMax(roundHalfEven(495 / twips),
@@ -282,6 +293,7 @@ void frmController::createToolbar() {
     Toolbar->addWidget(txtYear);
     upDown = new UpDown(txtYear, 1900, 3000, Toolbar);
     upDown->setObjectName(QStringLiteral("upDown"));
+    describe(upDown, tr("Change the year"), tr("Shows the year after or the year before"));
     upDown->setFixedSize(roundHalfEven(240 / twips), roundHalfEven(315 / twips));
     Toolbar->addWidget(upDown);
 
@@ -294,6 +306,9 @@ void frmController::createToolbar() {
 void frmController::createClientControls() {
     TreeView = new QTreeWidget(mClient);
     TreeView->setObjectName(QStringLiteral("TreeView"));
+    describe(TreeView, tr("Views"),
+             tr("The net worth, the budget, the account types and the accounts; the one "
+                "chosen shows in the grid"));
     TreeView->setHeaderHidden(true);
     TreeView->installEventFilter(this);
     connect(TreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
@@ -308,6 +323,7 @@ void frmController::createClientControls() {
 
     Grid = new OVGrid(mClient);
     Grid->setObjectName(QStringLiteral("Grid"));
+    describe(Grid, tr("Grid"), tr("The rows of the view chosen in the tree, in the month shown"));
     Grid->SetEventHandler(this);
     Grid->SetUiServices(&mUi);
     Grid->SetProgramFolder(mProgramFolder);
@@ -315,13 +331,17 @@ void frmController::createClientControls() {
     connect(Grid->InnerGrid(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { guarded([this, at] { gridMenu(at); }); });
 
-    lblTotal = new QLabel(QStringLiteral("Totals:"), mClient);
+    lblTotal = new QLabel(tr("Totals:"), mClient);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    describe(lblTotal, tr("Totals"), tr("Says what the figures beside it add up"));
     QFont bold = lblTotal->font();
     bold.setBold(true);
     lblTotal->setFont(bold);
     txtTotal = totalBox(mClient, QStringLiteral("txtTotal"));
     txtTotal2 = totalBox(mClient, QStringLiteral("txtTotal2"));
+    describe(txtTotal, tr("Total"), tr("The total of the view's amounts"));
+    describe(txtTotal2, tr("Second total"),
+             tr("The total of the view's second column of amounts, where it has one"));
     const double twips = 1440.0 / logicalDpiX();
     txtTotal->setGeometry(roundHalfEven(TotalLeft / twips), 0, roundHalfEven(TotalWidth / twips),
                           roundHalfEven(TotalHeight / twips));
@@ -330,23 +350,29 @@ void frmController::createClientControls() {
 
     StatusBar = new QStatusBar(mClient);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    describe(StatusBar, tr("Status bar"), tr("What the program is doing, the date and the time"));
     StatusBar->setSizeGripEnabled(false);
-    statusText = new QLabel(QStringLiteral("Ready"), StatusBar);
+    statusText = new QLabel(tr("Ready"), StatusBar);
     statusText->setObjectName(QStringLiteral("statusText"));
+    describe(statusText, tr("Status"), tr("What the program is doing"));
     summaryText = new QLabel(StatusBar);
     summaryText->setObjectName(QStringLiteral("summaryText"));
+    describe(summaryText, tr("Summary"), tr("What the last command did"));
     summaryText->setTextFormat(Qt::PlainText);
     // A long summary is cut at the panel's end rather than pushing the clock out.
     summaryText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     summaryText->hide();
     progressBar = new QProgressBar(StatusBar);
     progressBar->setObjectName(QStringLiteral("progressBar"));
+    describe(progressBar, tr("Progress"), tr("How far the import has got"));
     progressBar->setFixedWidth(160);
     progressBar->hide();
     auto* dateText = new QLabel(StatusBar);
     dateText->setObjectName(QStringLiteral("statusDate"));
+    describe(dateText, tr("Date"), tr("Today's date"));
     auto* timeText = new QLabel(StatusBar);
     timeText->setObjectName(QStringLiteral("statusTime"));
+    describe(timeText, tr("Time"), tr("The time now"));
     StatusBar->addWidget(statusText, 1);
     StatusBar->addWidget(summaryText, 1);
     StatusBar->addWidget(progressBar);
@@ -397,8 +423,7 @@ bool frmController::Load(DatabaseLock* heldLock) {
                 DatabaseOpening{programBackups(), mToday(), heldLock});
         }
         if (const QString& failure = mGlobals.Database->DailyBackupError(); !failure.isEmpty())
-            mUi.MessageBox(failure +
-                               QStringLiteral("\n\nThe program goes on without today's backup."),
+            mUi.MessageBox(failure + tr("\n\nThe program goes on without today's backup."),
                            UiServices::Icon::Exclamation);
         mGlobals.View->SetDatabase(mGlobals.Database.get());
 
@@ -451,8 +476,7 @@ void frmController::closeEvent(QCloseEvent* event) {
             return;
         }
     } catch (const AppError& error) {
-        if (mUi.MessageBox(error.message() +
-                               QStringLiteral("\n\nClose anyway? The row is not stored."),
+        if (mUi.MessageBox(error.message() + tr("\n\nClose anyway? The row is not stored."),
                            UiServices::Icon::Question,
                            UiServices::Buttons::YesNo) != UiServices::Answer::Yes) {
             event->ignore();
@@ -642,7 +666,7 @@ void frmController::TreeView_NodeClick(QTreeWidgetItem* node) {
     if (!node || !mGlobals.View)
         return;
     clsView& view = *mGlobals.View;
-    setWindowTitle(node->text(0) + QStringLiteral(" - ") + Title);
+    setWindowTitle(Caption(node->text(0)));
     const QString id = view.GetTreeNodeAccountInfo(0);
     if (id == clsView::TagOf(ViewKind::AccountsOfType))
         view.SetAccountType(node->text(0));
@@ -722,8 +746,8 @@ void frmController::Toolbar_ButtonClick(const QString& key) {
             if (!address.isEmpty())
                 modHelp::OpenAddress(mUi, address);
             else
-                mUi.MessageBox(QStringLiteral("You have not yet set your bank's URL, please do so "
-                                              "from Tools|Options..."),
+                mUi.MessageBox(tr("You have not yet set your bank's URL, please do so "
+                                  "from Tools|Options..."),
                                UiServices::Icon::Exclamation);
         }
     });

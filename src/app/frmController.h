@@ -45,6 +45,9 @@ public:
     // A restore hands on the single-copy lock it holds.
     bool Load(DatabaseLock* heldLock = nullptr);
 
+    // The window's caption while a view of that name shows.
+    static QString Caption(const QString& viewName);
+
     modGlobals& Globals() { return mGlobals; }
     UiServices& Ui() { return mUi; }
     const QString& ProgramFolder() const { return mProgramFolder; }

@@ -1,4 +1,5 @@
 #include "AppIcons.h"
+#include "AppTranslations.h"
 #include "QtUiServices.h"
 #include "StateProbe.h"
 #include "Version.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Orvane Tillwright"));
     QApplication::setApplicationVersion(QLatin1String(Version::Text));
     QApplication::setWindowIcon(AppIcons::Program());
+    // Before any window, whose texts are translated as it is made.
+    const AppTranslations translations;
     QtUiServices ui;
     frmController window(QApplication::applicationDirPath(), ui);
     ui.SetOwner(&window);

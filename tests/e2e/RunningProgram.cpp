@@ -128,6 +128,9 @@ bool RunningProgram::launch() {
     environment.insert(QStringLiteral("OTW_E2E_PROBE"), folder.filePath(QStringLiteral("probe")));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    for (auto it = mEnvironment.cbegin(); it != mEnvironment.cend(); ++it)
+        environment.insert(it.key(), it.value());
     mProgram.setProcessEnvironment(environment);
     mProgram.setWorkingDirectory(folder.path());
     mProgram.setProcessChannelMode(QProcess::ForwardedChannels);

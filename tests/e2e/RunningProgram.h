@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocalSocket>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
@@ -21,6 +22,8 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
     ~RunningProgram();
 
+    // The program starts with the variable set so, over the desktop's and LANG=C.UTF-8.
+    void SetEnvironment(const QString& name, const QString& value) { mEnvironment[name] = value; }
     // Makes the folder and the database, runs the SQL on it (%YEAR% and %PERIOD% stand for
     // this month), starts the program and waits until its window has the focus.
     bool Start(const QString& sql);
@@ -91,4 +94,5 @@ private:
     QLocalSocket mProbe;
     QJsonObject mLast;
     QString mError;
+    QMap<QString, QString> mEnvironment;
 };
