@@ -284,7 +284,7 @@ void frmController::cellTip(qint32 RowKey, QString& CellTipText) {
                        QLocale().toString(transaction.date, QLocale::ShortFormat) + CrLf +
                        QStringLiteral("Description: ") + transaction.description + CrLf +
                        QStringLiteral("Amount: ") +
-                       (transaction.amount ? transaction.amount->formatDollars() : QString());
+                       (transaction.amount ? transaction.amount->formatMoney() : QString());
     }
 }
 
@@ -308,10 +308,10 @@ void frmController::groupFooter(qint32 RowKey, QString& Text) {
     const QString group = Grid->GroupValue(RowKey).toText();
     Text = QStringLiteral("Total (budgeted/actual): ");
     Text += BudgetQueries::GroupBudgeted(*mGlobals.Database, view.Year(), view.Period(), group)
-                .formatDollars();
+                .formatMoney();
     Text += QStringLiteral(" / ") +
             BudgetQueries::GroupActual(*mGlobals.Database, view.Year(), view.Period(), group)
-                .formatDollars();
+                .formatMoney();
 }
 
 qint32 frmController::selectedNodePosition() const {

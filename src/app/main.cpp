@@ -1,6 +1,9 @@
+#include "AppTheme.h"
 #include "QtUiServices.h"
 #include "StateProbe.h"
+#include "ThemeSetting.h"
 #include "Version.h"
+#include "clsIni.h"
 #include "frmController.h"
 
 #include <QApplication>
@@ -10,6 +13,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Tillwright"));
     QApplication::setApplicationVersion(QLatin1String(Version::Text));
+    clsIni ini;
+    ini.SetINIFile(clsIni::ProgramFile(QApplication::applicationDirPath()));
+    // The desktop's colours stay untouched unless the person chose the program's own.
+    if (const ThemeSetting::Theme theme = ThemeSetting::Read(ini);
+        theme != ThemeSetting::Theme::System)
+        AppTheme::Apply(theme);
     QtUiServices ui;
     frmController window(QApplication::applicationDirPath(), ui);
     ui.SetOwner(&window);
