@@ -286,6 +286,16 @@ void GridModel::setPalette(const QPalette& palette) {
     allChanged();
 }
 
+QColor GridModel::lineBackground(int line, const GridColours& colours) const {
+    const GridRowMap::Line& at = mRows.line(line);
+    if (!at.isGroupLine())
+        return colours.row(mRows.positionOfLine(line) % 2 == 0);
+    return colours.counterpart(styleBackColor(at.kind == GridRowMap::Kind::GroupCaption
+                                                  ? QStringLiteral("GroupHeader")
+                                                  : QStringLiteral("GroupFooter")),
+                               mColours);
+}
+
 void GridModel::setStyleBackColor(const QString& style, const QColor& color) {
     mStyles.insert(style, color);
     allChanged();
@@ -327,11 +337,7 @@ QVariant GridModel::cellData(const QModelIndex& index, int role) const {
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         return int(gridColumn(column).Alignment());
     case Qt::BackgroundRole:
-        if (groupLine)
-            return QBrush(styleBackColor(line.kind == GridRowMap::Kind::GroupCaption
-                                             ? QStringLiteral("GroupHeader")
-                                             : QStringLiteral("GroupFooter")));
-        return QBrush(mColours.row(mRows.positionOfLine(index.row()) % 2 == 0));
+        return QBrush(lineBackground(index.row(), mColours));
     case Qt::ForegroundRole:
         if (groupLine)
             return QBrush(mColours.buttonText());

@@ -78,6 +78,8 @@ public:
 
     // The grid's colours follow the palette; see GridColours.
     void setPalette(const QPalette& palette);
+    // A line's background in other colours than the grid's own, for the printed page.
+    QColor lineBackground(int line, const GridColours& colours) const;
     void setStyleBackColor(const QString& style, const QColor& color);
     QColor styleBackColor(const QString& style) const { return mStyles.value(style); }
 

@@ -2,8 +2,10 @@
 #include "TestMain.h"
 #include "WindowFixture.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <cmath>
 
@@ -99,6 +101,21 @@ private slots:
         const QPalette total = f->window->findChild<QLineEdit*>("txtTotal")->palette();
         QCOMPARE(total.color(QPalette::Base), palette.color(QPalette::Button));
         QCOMPARE(total.color(QPalette::Text), palette.color(QPalette::ButtonText));
+    }
+
+    // Paper stays white: the printed page of a dark screen has the light colours.
+    void darkScreenPrintsLight() {
+        QApplication::setPalette(AppTheme::DarkPalette());
+        const QString path = f->folder.path() + QStringLiteral("/print.html");
+        QVERIFY(f->grid()->ExportHtml(path));
+        QFile page(path);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QSet<QString> backgrounds;
+        const QRegularExpression background(QStringLiteral("<tr style=\"background:(#[0-9a-f]+)"));
+        for (const auto& match : background.globalMatch(QString::fromUtf8(page.readAll())))
+            backgrounds.insert(match.captured(1));
+        const QString button = lightPalette().color(QPalette::Button).name();
+        QCOMPARE(backgrounds, QSet<QString>({"#ffffff", "#d6dbe7", button}));
     }
 
     void everyTextReads_data() {
