@@ -285,7 +285,7 @@ void frmController::cellTip(qint32 RowKey, QString& CellTipText) {
             tr("Date: %1").arg(QLocale().toString(transaction.date, QLocale::ShortFormat)) + CrLf +
             tr("Description: %1").arg(transaction.description) + CrLf +
             tr("Amount: %1")
-                .arg(transaction.amount ? transaction.amount->formatDollars() : QString());
+                .arg(transaction.amount ? transaction.amount->formatMoney() : QString());
     }
 }
 
@@ -309,10 +309,10 @@ void frmController::groupFooter(qint32 RowKey, QString& Text) {
     const QString group = Grid->GroupValue(RowKey).toText();
     Text = tr("Total (budgeted/actual): ");
     Text += BudgetQueries::GroupBudgeted(*mGlobals.Database, view.Year(), view.Period(), group)
-                .formatDollars();
+                .formatMoney();
     Text += QStringLiteral(" / ") +
             BudgetQueries::GroupActual(*mGlobals.Database, view.Year(), view.Period(), group)
-                .formatDollars();
+                .formatMoney();
 }
 
 qint32 frmController::selectedNodePosition() const {

@@ -1,5 +1,6 @@
 // The main window's record and file commands of the menus and the toolbar.
 #include "AppError.h"
+#include "CurrencySetting.h"
 #include "ExportOfx.h"
 #include "OVGrid.h"
 #include "RegisterSettings.h"
@@ -95,7 +96,12 @@ void frmController::mnuF_LastImport_Click() {
 void frmController::mnuF_Export_Click() {
     if (!StoreHeldRow())
         return;
-    modExport::ExportFile(ExportContext{*mGlobals.Database, mUi, *mGlobals.View});
+    clsIni ini;
+    ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
+    modExport::ExportFile(ExportContext{.database = *mGlobals.Database,
+                                        .ui = mUi,
+                                        .view = *mGlobals.View,
+                                        .currency = CurrencySetting::Code(ini)});
 }
 
 void frmController::mnuF_Print_Click() {

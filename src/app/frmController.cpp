@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "AppIcons.h"
+#include "GridColours.h"
 #include "OVGrid.h"
 #include "RegisterSettings.h"
 #include "UiServices.h"
@@ -62,6 +63,14 @@ int roundHalfEven(double value) {
     return int(std::nearbyint(value));
 }
 
+// A totals box shows its figure on the button face, in the palette's colours.
+void paintTotal(QLineEdit* box, QPalette palette) {
+    const GridColours colours(palette);
+    palette.setColor(QPalette::Base, colours.buttonFace());
+    palette.setColor(QPalette::Text, colours.buttonText());
+    box->setPalette(palette);
+}
+
 QLineEdit* totalBox(QWidget* parent, const QString& name) {
     auto* box = new QLineEdit(QStringLiteral("0.00"), parent);
     box->setObjectName(name);
@@ -72,10 +81,7 @@ QLineEdit* totalBox(QWidget* parent, const QString& name) {
     QFont bold = box->font();
     bold.setBold(true);
     box->setFont(bold);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-    box->setPalette(palette);
+    paintTotal(box, box->palette());
     return box;
 }
 
@@ -522,7 +528,13 @@ bool frmController::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == mClient && event->type() == QEvent::Resize)
         guarded([this] { Layout(); });
-    else if (watched == TreeView && event->type() == QEvent::FocusIn && mGlobals.View)
+    else if (watched == mClient && event->type() == QEvent::PaletteChange) {
+        // The boxes keep colours of their own, which a new theme replaces.
+        for (QLineEdit* total : {txtTotal, txtTotal2}) {
+            if (total != nullptr)
+                paintTotal(total, total->palette());
+        }
+    } else if (watched == TreeView && event->type() == QEvent::FocusIn && mGlobals.View)
         guarded([this] { mGlobals.View->EnableDisable(); });
     else if (watched == TreeView && event->type() == QEvent::KeyPress) {
         // Moving through the tree with the keyboard selects like a click.

@@ -1,8 +1,11 @@
 #include "AppIcons.h"
 #include "AppTranslations.h"
+#include "AppTheme.h"
 #include "QtUiServices.h"
 #include "StateProbe.h"
+#include "ThemeSetting.h"
 #include "Version.h"
+#include "clsIni.h"
 #include "frmController.h"
 
 #include <QApplication>
@@ -15,6 +18,12 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(AppIcons::Program());
     // Before any window, whose texts are translated as it is made.
     const AppTranslations translations;
+    clsIni ini;
+    ini.SetINIFile(clsIni::ProgramFile(QApplication::applicationDirPath()));
+    // The desktop's colours stay untouched unless the person chose the program's own.
+    if (const ThemeSetting::Theme theme = ThemeSetting::Read(ini);
+        theme != ThemeSetting::Theme::System)
+        AppTheme::Apply(theme);
     QtUiServices ui;
     frmController window(QApplication::applicationDirPath(), ui);
     ui.SetOwner(&window);

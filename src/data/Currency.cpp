@@ -174,11 +174,11 @@ QString Currency::toPlainText() const {
     return QString(reinterpret_cast<const QChar*>(out), end - out);
 }
 
-QString Currency::formatTwoDecimals(const QLocale& locale, bool grouped) const {
-    const bool negative = mUnits < 0;
-    quint64 magnitude = negative ? 0 - static_cast<quint64>(mUnits) : mUnits;
+QString Currency::magnitudeTwoDecimals(const QLocale& locale, bool grouped, bool& negative) const {
+    quint64 magnitude = mUnits < 0 ? 0 - static_cast<quint64>(mUnits) : mUnits;
     // Display rounds the hidden third and fourth decimals half away from zero.
     magnitude = (magnitude + 50) / 100;
+    negative = mUnits < 0 && magnitude != 0;
     const quint64 cents = magnitude % 100;
     QString whole = QString::number(magnitude / 100);
     if (grouped) {
@@ -186,8 +186,13 @@ QString Currency::formatTwoDecimals(const QLocale& locale, bool grouped) const {
         for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
             whole.insert(at, group);
     }
-    QString text = whole + locale.decimalPoint() + QString::number(cents).rightJustified(2, u'0');
-    return negative && magnitude != 0 ? locale.negativeSign() + text : text;
+    return whole + locale.decimalPoint() + QString::number(cents).rightJustified(2, u'0');
+}
+
+QString Currency::formatTwoDecimals(const QLocale& locale, bool grouped) const {
+    bool negative = false;
+    const QString text = magnitudeTwoDecimals(locale, grouped, negative);
+    return negative ? locale.negativeSign() + text : text;
 }
 
 QString Currency::formatTotal(const QLocale& locale) const {
@@ -200,6 +205,22 @@ QString Currency::formatDollars(const QLocale& locale) const {
     if (text.startsWith(minus))
         return minus + u'$' + text.mid(minus.size());
     return u'$' + text;
+}
+
+QString Currency::formatMoney(const QLocale& locale) const {
+    if (locale.language() == QLocale::C ||
+        (locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates))
+        return formatDollars(locale);
+    bool negative = false;
+    const QString digits = magnitudeTwoDecimals(locale, true, negative);
+    // The locale places the symbol and the sign around one unit; the digits are put in
+    // its place, as a double would lose the cents of the largest sums.
+    QString text = locale.toCurrencyString(negative ? -1.0 : 1.0, QString(), 2);
+    const QString one = locale.toString(1.0, 'f', 2);
+    const qsizetype at = text.indexOf(one);
+    if (at < 0)
+        return text;
+    return text.replace(at, one.size(), digits);
 }
 
 Currency Currency::roundedTo(int decimals) const {

@@ -40,6 +40,9 @@ public:
     QString formatTotal(const QLocale& locale = QLocale()) const;
     // "$0.00": no grouping, the minus before the dollar sign.
     QString formatDollars(const QLocale& locale = QLocale()) const;
+    // The amount in the locale's currency with two decimals ("1.254,56 €"); "$0.00" as
+    // formatDollars in the C locale and in the United States' English.
+    QString formatMoney(const QLocale& locale = QLocale()) const;
     // Rounded to the given number of decimals (0 to 4), halves to even; throws AppError
     // when the rounded amount is out of range.
     Currency roundedTo(int decimals) const;
@@ -51,6 +54,8 @@ public:
 
 private:
     QString formatTwoDecimals(const QLocale& locale, bool grouped) const;
+    // The magnitude with two decimals; `negative` tells whether it shows as below zero.
+    QString magnitudeTwoDecimals(const QLocale& locale, bool grouped, bool& negative) const;
 
     qint64 mUnits = 0;
 };

@@ -1,5 +1,7 @@
 #include "GridLineStyle.h"
 
+#include "GridColours.h"
+
 #include <QStyleOption>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ int GridLineStyle::styleHint(StyleHint hint, const QStyleOption* option, const Q
         const QPalette& palette = option != nullptr   ? option->palette
                                   : widget != nullptr ? widget->palette()
                                                       : QPalette();
-        return int(palette.color(QPalette::Button).rgba());
+        return int(GridColours(palette).buttonFace().rgba());
     }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

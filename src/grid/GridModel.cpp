@@ -9,9 +9,6 @@
 
 namespace {
 
-const QColor AlternateRowColor(214, 219, 231);
-const QColor FooterColor(224, 224, 224);
-
 const QString CurrentGlyph = QStringLiteral("\u25B6");
 const QString EditingGlyph = QStringLiteral("\u270E");
 const QString NewRecordGlyph = QStringLiteral("*");
@@ -24,9 +21,9 @@ bool isSequence(const GridColumn& column) {
 } // namespace
 
 GridModel::GridModel(GridEvents* events, const QPalette& palette, QObject* parent)
-    : QAbstractTableModel(parent), mEvents(events), mPalette(palette) {
-    mStyles.insert(QStringLiteral("GroupHeader"), palette.color(QPalette::Button));
-    mStyles.insert(QStringLiteral("GroupFooter"), FooterColor);
+    : QAbstractTableModel(parent), mEvents(events), mColours(palette) {
+    mStyles.insert(QStringLiteral("GroupHeader"), mColours.groupHeader());
+    mStyles.insert(QStringLiteral("GroupFooter"), mColours.groupFooter());
 }
 
 GridModel::~GridModel() = default;
@@ -280,6 +277,25 @@ void GridModel::writePending() {
     }
 }
 
+void GridModel::setPalette(const QPalette& palette) {
+    const GridColours previous = mColours;
+    mColours = GridColours(palette);
+    // A style given one of the palette's colours keeps following the palette.
+    for (QColor& colour : mStyles)
+        colour = mColours.counterpart(colour, previous);
+    allChanged();
+}
+
+QColor GridModel::lineBackground(int line, const GridColours& colours) const {
+    const GridRowMap::Line& at = mRows.line(line);
+    if (!at.isGroupLine())
+        return colours.row(mRows.positionOfLine(line) % 2 == 0);
+    return colours.counterpart(styleBackColor(at.kind == GridRowMap::Kind::GroupCaption
+                                                  ? QStringLiteral("GroupHeader")
+                                                  : QStringLiteral("GroupFooter")),
+                               mColours);
+}
+
 void GridModel::setStyleBackColor(const QString& style, const QColor& color) {
     mStyles.insert(style, color);
     allChanged();
@@ -321,15 +337,10 @@ QVariant GridModel::cellData(const QModelIndex& index, int role) const {
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         return int(gridColumn(column).Alignment());
     case Qt::BackgroundRole:
-        if (groupLine)
-            return QBrush(styleBackColor(line.kind == GridRowMap::Kind::GroupCaption
-                                             ? QStringLiteral("GroupHeader")
-                                             : QStringLiteral("GroupFooter")));
-        return QBrush(mRows.positionOfLine(index.row()) % 2 == 1 ? QColor(Qt::white)
-                                                                 : AlternateRowColor);
+        return QBrush(lineBackground(index.row(), mColours));
     case Qt::ForegroundRole:
         if (groupLine)
-            return QBrush(mPalette.color(QPalette::ButtonText));
+            return QBrush(mColours.buttonText());
         return QVariant();
     default:
         return QVariant();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellText.h"
+#include "GridColours.h"
 #include "GridColumn.h"
 #include "GridRowMap.h"
 #include "GroupCaption.h"
@@ -75,6 +76,10 @@ public:
     // AppError the row set's edit is cancelled, the pending edit kept, and the error passed on.
     void writePending();
 
+    // The grid's colours follow the palette; see GridColours.
+    void setPalette(const QPalette& palette);
+    // A line's background in other colours than the grid's own, for the printed page.
+    QColor lineBackground(int line, const GridColours& colours) const;
     void setStyleBackColor(const QString& style, const QColor& color);
     QColor styleBackColor(const QString& style) const { return mStyles.value(style); }
 
@@ -104,7 +109,7 @@ private:
     void allChanged();
 
     GridEvents* mEvents;
-    QPalette mPalette;
+    GridColours mColours;
     CellText mText;
     Recordset* mRs = nullptr;
     std::vector<std::unique_ptr<GridColumn>> mColumns;

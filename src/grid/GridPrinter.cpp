@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTableView>
 
 GridPrinter::GridPrinter(const QTableView& view, const GridModel& model)
@@ -33,13 +34,16 @@ bool GridPrinter::exportHtml(const QString& path, GridEvents& events) const {
         const GridColumn& column = mModel.gridColumn(logical + 1);
         html.addColumn(column.Caption(), header->sectionSize(logical), column.Alignment());
     }
+    // Paper is white: a dark palette prints in the style's light colours.
+    const QPalette screen = mView.palette();
+    const GridColours paper(GridColours::isDark(screen) ? mView.style()->standardPalette()
+                                                        : screen);
     const GridRowMap& rows = mModel.rows();
     for (int line = 0; line < rows.lineCount(); ++line) {
         const GridRowMap::Line& at = rows.line(line);
         if (at.kind == GridRowMap::Kind::NewRecord)
             continue;
-        const QColor background =
-            mModel.index(line, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+        const QColor background = mModel.lineBackground(line, paper);
         if (at.isGroupLine()) {
             html.addGroupLine(mModel.groupText(line), background);
             continue;

@@ -476,6 +476,9 @@ bool OVGrid::Private::filter(QObject* object, QEvent* event) {
     if (object == view) {
         if (event->type() == QEvent::KeyPress)
             return viewKey(static_cast<QKeyEvent*>(event));
+        // A new desktop or program theme repaints the rows in its colours.
+        if (event->type() == QEvent::PaletteChange)
+            model->setPalette(view->palette());
         return false;
     }
     if (object != view->viewport())

@@ -218,8 +218,8 @@ QByteArray statement(const ExportContext& context) {
         QStringLiteral("<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO") +
         QStringLiteral("</STATUS><DTSERVER>") + serverTime + zoneSuffix +
         QStringLiteral("<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1><STMTTRNRS>"
-                       "<TRNUID>0<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS><CURDEF>USD"
-                       "<BANKACCTFROM><BANKID>000000000<ACCTID>") +
+                       "<TRNUID>0<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS><CURDEF>") +
+        context.currency + QStringLiteral("<BANKACCTFROM><BANKID>000000000<ACCTID>") +
         escaped(accountID) +
         QStringLiteral("<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST><DTSTART>") + start +
         zoneSuffix + QStringLiteral("<DTEND>") + end + zoneSuffix;

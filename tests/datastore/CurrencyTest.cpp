@@ -163,6 +163,50 @@ private slots:
         QCOMPARE(value.formatDollars(QLocale(locale)), dollars);
     }
 
+    // Shown amounts follow the locale's currency; the C locale and American English keep
+    // the plain dollar form.
+    void moneyFormats_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("money");
+        QTest::newRow("C: no grouping") << "C"
+                                        << "1200"
+                                        << "$1200.00";
+        QTest::newRow("C: minus before the sign") << "C"
+                                                  << "-12"
+                                                  << "-$12.00";
+        QTest::newRow("American English") << "en_US"
+                                          << "1234567.891"
+                                          << "$1234567.89";
+        QTest::newRow("American negative") << "en_US"
+                                           << "-0.005"
+                                           << "-$0.01";
+        QTest::newRow("German") << "de_DE"
+                                << "1254.56"
+                                << "1.254,56\u00A0\u20AC";
+        QTest::newRow("German negative") << "de_DE"
+                                         << "-1254.56"
+                                         << "-1.254,56\u00A0\u20AC";
+        QTest::newRow("German tiny negative shows no sign") << "de_DE"
+                                                            << "-0.004"
+                                                            << "0,00\u00A0\u20AC";
+        QTest::newRow("German sum beyond a double's cents") << "de_DE"
+                                                            << "92233720368547.5807"
+                                                            << "92.233.720.368.547,58\u00A0\u20AC";
+        QTest::newRow("British negative in brackets") << "en_GB"
+                                                      << "-1254.565"
+                                                      << "(\u00A31,254.57)";
+        QTest::newRow("Japanese keeps two decimals") << "ja_JP"
+                                                     << "1254.5"
+                                                     << "\uFFE51,254.50";
+    }
+    void moneyFormats() {
+        QFETCH(QString, locale);
+        QFETCH(QString, amount);
+        QFETCH(QString, money);
+        QCOMPARE(Currency::fromPlainText(amount)->formatMoney(QLocale(locale)), money);
+    }
+
     void roundedTo() {
         QCOMPARE(Currency::fromPlainText("12.625")->roundedTo(2).toPlainText(), QString("12.62"));
         QCOMPARE(Currency::fromPlainText("12.635")->roundedTo(2).toPlainText(), QString("12.64"));

@@ -131,6 +131,16 @@ private slots:
                               "</BANKTRANLIST><LEDGERBAL><BALAMT>0<DTASOF>"));
     }
 
+    // The statement names the household's currency.
+    void currencyIsNamed() {
+        mDb->connection().executeScript(SmallAccount);
+        ExportContext euros = context();
+        euros.currency = QStringLiteral("EUR");
+        const QByteArray file = exportAccount(euros);
+        QCOMPARE(between(file, "<CURDEF>", "<"), QByteArray("EUR"));
+        QCOMPARE(file.count("USD"), 0);
+    }
+
     void zoneSuffix_data() {
         QTest::addColumn<QByteArray>("tz");
         QTest::addColumn<QDateTime>("now");

@@ -1,3 +1,4 @@
+#include "AppTheme.h"
 #include "StoreFixture.h"
 #include "TestMain.h"
 #include "clsIni.h"
@@ -5,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -324,6 +326,101 @@ CREATE TEMP TRIGGER LogChange AFTER UPDATE ON Account
         QCOMPARE(text, QString("Show the running balance"));
         QCOMPARE(was, shown);
         QCOMPARE(iniBytes(), after);
+    }
+
+    // The currency shows what the file holds, or the locale's; a typed code is stored
+    // upper-cased, and only when it changed.
+    void currencyShowsAndStoresTheCode_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("the C locale's default") << QByteArray() << ""
+                                                << "USD" << QByteArray("[Settings]\nBankUrl=\n");
+        QTest::newRow("typed in small letters")
+            << QByteArray() << " chf "
+            << "USD" << QByteArray("[Settings]\nBankUrl=\nCurrency=CHF\n");
+        QTest::newRow("stored code") << QByteArray("[Settings]\nCurrency=EUR\n") << "gbp"
+                                     << "EUR" << QByteArray("[Settings]\nCurrency=GBP\nBankUrl=\n");
+        QTest::newRow("stored nonsense shows the default")
+            << QByteArray("[Settings]\nCurrency=Euro\n") << ""
+            << "USD" << QByteArray("[Settings]\nCurrency=Euro\nBankUrl=\n");
+    }
+    void currencyShowsAndStoresTheCode() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, after);
+        if (!before.isEmpty())
+            writeIni(before);
+        QString label, was;
+        showOptions([&](QWidget& dialog) {
+            label = child<QLabel>(dialog, "lblCurrency")->text();
+            auto* currency = child<QComboBox>(dialog, "cmbCurrency");
+            was = currency->currentText();
+            if (!typed.isEmpty()) {
+                currency->lineEdit()->selectAll();
+                QTest::keyClicks(currency->lineEdit(), typed);
+            }
+            click(dialog, "btnOK");
+        });
+        QCOMPARE(label, QString("&Currency:"));
+        QCOMPARE(was, shown);
+        QCOMPARE(iniBytes(), after);
+    }
+
+    void currencyThatIsNoCodeKeepsTheDialogOpen_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("two letters") << "EU";
+        QTest::newRow("a digit") << "EU1";
+        QTest::newRow("a word") << "Euro";
+        QTest::newRow("a letter beyond Z") << "\u00C4UD";
+    }
+    void currencyThatIsNoCodeKeepsTheDialogOpen() {
+        QFETCH(QString, typed);
+        bool open = false;
+        QString error;
+        showOptions([&](QWidget& dialog) {
+            typeAddress(dialog, "http://new/");
+            auto* currency = child<QComboBox>(dialog, "cmbCurrency");
+            currency->lineEdit()->selectAll();
+            QTest::keyClicks(currency->lineEdit(), typed);
+            click(dialog, "btnOK");
+            open = dialog.isVisible();
+            auto* message = child<QLabel>(dialog, "lblCurrencyError");
+            error = message->isVisible() ? message->text() : QString();
+            click(dialog, "btnCancel");
+        });
+        QVERIFY(open);
+        QCOMPARE(error, QString("The currency must be a three-letter code such as USD or EUR."));
+        QVERIFY(!QFile::exists(iniPath()));
+    }
+
+    // A chosen theme is stored and shows at once; leaving it as it was writes nothing.
+    void themeIsStoredAndShown() {
+        const QPalette before = QApplication::palette();
+        QStringList choices;
+        showOptions([&](QWidget& dialog) {
+            auto* theme = child<QComboBox>(dialog, "cmbTheme");
+            for (int i = 0; i < theme->count(); ++i)
+                choices << theme->itemText(i);
+            theme->setCurrentIndex(theme->findText("Dark"));
+            click(dialog, "btnOK");
+        });
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        QApplication::setPalette(before);
+        QCOMPARE(choices, QStringList({"System", "Light", "Dark"}));
+        QCOMPARE(iniBytes(), QByteArray("[Settings]\nBankUrl=\nTheme=Dark\n"));
+        QCOMPARE(window, AppTheme::DarkPalette().color(QPalette::Window));
+
+        QString shown;
+        showOptions([&](QWidget& dialog) {
+            shown = child<QComboBox>(dialog, "cmbTheme")->currentText();
+            click(dialog, "btnOK");
+        });
+        QCOMPARE(shown, QString("Dark"));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), before.color(QPalette::Window));
+        QCOMPARE(iniBytes(), QByteArray("[Settings]\nBankUrl=\nTheme=Dark\n"));
     }
 
     // A refused statement closes the dialog and reaches the caller; the address and the

@@ -2,10 +2,15 @@
 
 #include "AccountQueries.h"
 #include "AppError.h"
+#include "AppTheme.h"
+#include "CurrencySetting.h"
 #include "RegisterSettings.h"
+#include "ThemeSetting.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +23,14 @@
 namespace {
 
 enum Column { IncludeColumn = 0, AccountColumn = 1, AccountIDColumn = 2 };
+
+// Offered in the currency list; any other code may be typed.
+const QStringList CommonCurrencies = {
+    QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP"), QStringLiteral("CHF"),
+    QStringLiteral("CAD"), QStringLiteral("AUD"), QStringLiteral("NZD"), QStringLiteral("JPY"),
+    QStringLiteral("CNY"), QStringLiteral("INR"), QStringLiteral("SEK"), QStringLiteral("NOK"),
+    QStringLiteral("DKK"), QStringLiteral("PLN"), QStringLiteral("CZK"), QStringLiteral("HUF"),
+    QStringLiteral("BRL"), QStringLiteral("MXN"), QStringLiteral("ZAR")};
 
 } // namespace
 
@@ -41,6 +54,32 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     txtBankUrl->setAccessibleDescription(
         tr("The address of your bank's website, opened by the toolbar's bank button."));
     Label1->setBuddy(txtBankUrl);
+    lblCurrency = new QLabel(tr("&Currency:"), this);
+    lblCurrency->setObjectName(QStringLiteral("lblCurrency"));
+    cmbCurrency = new QComboBox(this);
+    cmbCurrency->setObjectName(QStringLiteral("cmbCurrency"));
+    cmbCurrency->setEditable(true);
+    cmbCurrency->setInsertPolicy(QComboBox::NoInsert);
+    cmbCurrency->addItems(CommonCurrencies);
+    lblCurrency->setBuddy(cmbCurrency);
+    cmbCurrency->setAccessibleName(tr("Currency"));
+    cmbCurrency->setAccessibleDescription(
+        tr("The three-letter code of the money the books are kept in, named in exported statements."));
+    lblCurrencyError = new QLabel(this);
+    lblCurrencyError->setObjectName(QStringLiteral("lblCurrencyError"));
+    lblCurrencyError->setWordWrap(true);
+    lblCurrencyError->hide();
+    lblTheme = new QLabel(tr("&Theme:"), this);
+    lblTheme->setObjectName(QStringLiteral("lblTheme"));
+    cmbTheme = new QComboBox(this);
+    cmbTheme->setObjectName(QStringLiteral("cmbTheme"));
+    cmbTheme->addItem(tr("System"), int(ThemeSetting::Theme::System));
+    cmbTheme->addItem(tr("Light"), int(ThemeSetting::Theme::Light));
+    cmbTheme->addItem(tr("Dark"), int(ThemeSetting::Theme::Dark));
+    lblTheme->setBuddy(cmbTheme);
+    cmbTheme->setAccessibleName(tr("Theme"));
+    cmbTheme->setAccessibleDescription(
+        tr("The desktop's colours, or the program's own light or dark colours."));
     Frame1 = new QGroupBox(tr("Select accounts to include in the budget"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setAccessibleName(tr("Accounts in the budget"));
@@ -87,9 +126,14 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     buttons->addStretch();
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
+    auto* display = new QFormLayout;
+    display->addRow(lblCurrency, cmbCurrency);
+    display->addRow(lblCurrencyError);
+    display->addRow(lblTheme, cmbTheme);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(txtBankUrl);
+    layout->addLayout(display);
     layout->addWidget(Frame1);
     layout->addWidget(fraRegister);
     layout->addLayout(buttons);
@@ -106,6 +150,8 @@ void frmOptions::Form_Load(const QString& programFolder) {
         mIni.GetString(QStringLiteral("Settings"), QStringLiteral("BankUrl"), QString()));
     chkBalance->setChecked(RegisterSettings::RunningBalance(mIni));
     chkState->setChecked(RegisterSettings::ShowState(mIni));
+    cmbCurrency->setCurrentText(CurrencySetting::Code(mIni));
+    cmbTheme->setCurrentIndex(cmbTheme->findData(int(ThemeSetting::Read(mIni))));
 
     const QList<AccountQueries::BudgetChoice> accounts = AccountQueries::BudgetChoices(mDatabase);
 
@@ -126,6 +172,14 @@ void frmOptions::Form_Load(const QString& programFolder) {
 }
 
 void frmOptions::btnOK_Click() {
+    // Checked before anything is stored, so that the person can put it right.
+    if (!CurrencySetting::Normalized(cmbCurrency->currentText())) {
+        lblCurrencyError->setText(
+            tr("The currency must be a three-letter code such as USD or EUR."));
+        lblCurrencyError->show();
+        cmbCurrency->setFocus();
+        return;
+    }
     try {
         const bool saved = mIni.WriteString(QStringLiteral("Settings"), QStringLiteral("BankUrl"),
                                             txtBankUrl->text());
@@ -142,15 +196,32 @@ void frmOptions::btnOK_Click() {
                                     RegisterSettings::SetRunningBalance(mIni, balance)) &&
                                    (state == RegisterSettings::ShowState(mIni) ||
                                     RegisterSettings::SetShowState(mIni, state));
+        const bool displaySaved = storeDisplaySettings();
         // The ticks are stored all the same; the person learns that the address is not.
         if (!saved)
             throw AppError(tr("The bank's address could not be saved in the settings file '%1'.")
                                .arg(QDir::toNativeSeparators(mIni.INIFile())));
         if (!registerSaved)
             throw AppError(RegisterSettings::NotSavedMessage(mIni));
+        if (!displaySaved)
+            throw AppError(tr("The currency and the theme could not be saved in the settings "
+                              "file '%1'.")
+                               .arg(QDir::toNativeSeparators(mIni.INIFile())));
     } catch (...) {
         // Nothing may cross the event loop; the Options command gets it after exec.
         mFailure = std::current_exception();
     }
     accept();
+}
+
+// Only a change is written, as for the register's options; a new theme shows at once.
+bool frmOptions::storeDisplaySettings() {
+    const QString currency = *CurrencySetting::Normalized(cmbCurrency->currentText());
+    const auto theme = ThemeSetting::Theme(cmbTheme->currentData().toInt());
+    const bool currencySaved =
+        currency == CurrencySetting::Code(mIni) || CurrencySetting::SetCode(mIni, currency);
+    if (theme == ThemeSetting::Read(mIni))
+        return currencySaved;
+    AppTheme::Apply(theme);
+    return ThemeSetting::Write(mIni, theme) && currencySaved;
 }
