@@ -1,6 +1,7 @@
 #include "GridModel.h"
 
 #include "AppError.h"
+#include "GridAccessibility.h"
 #include "GridEvents.h"
 #include "Recordset.h"
 
@@ -327,6 +328,12 @@ QVariant GridModel::cellData(const QModelIndex& index, int role) const {
                                              : QStringLiteral("GroupFooter")));
         return QBrush(mRows.positionOfLine(index.row()) % 2 == 1 ? QColor(Qt::white)
                                                                  : AlternateRowColor);
+    case Qt::AccessibleDescriptionRole:
+        if (groupLine)
+            return displayText(index.row(), column);
+        return GridAccessibility::CellDescription(gridColumn(column).Caption(),
+                                                  displayText(index.row(), column),
+                                                  line.kind == GridRowMap::Kind::NewRecord);
     case Qt::ForegroundRole:
         if (groupLine)
             return QBrush(mPalette.color(QPalette::ButtonText));
