@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs; skips what is present.
 set -eu
 
-PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libsqlite3-dev libcurl4-openssl-dev tzdata fp-utils-3.2.2 ofx poppler-utils xvfb openbox xdotool x11-utils xdg-utils $*"
+PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-charts-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libsqlite3-dev libcurl4-openssl-dev tzdata fp-utils-3.2.2 ofx poppler-utils xvfb openbox xdotool x11-utils xdg-utils $*"
 
 missing=""
 for p in $PACKAGES; do

@@ -11,19 +11,18 @@
 frmDueSchedules::frmDueSchedules(const QList<ScheduleQueries::Occurrence>& due, QWidget* parent)
     : QDialog(parent), mDue(due) {
     setObjectName(QStringLiteral("frmDueSchedules"));
-    setWindowTitle(QStringLiteral("Scheduled Transactions Due"));
+    setWindowTitle(tr("Scheduled Transactions Due"));
 
-    lblPrompt = new QLabel(QStringLiteral("These scheduled transactions are due. Enter the "
-                                          "ticked ones in their accounts, or skip them?"),
+    lblPrompt = new QLabel(tr("These scheduled transactions are due. Enter the ticked ones in "
+                              "their accounts, or skip them?"),
                            this);
     lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
     lblPrompt->setWordWrap(true);
     lstDue = new QTreeWidget(this);
     lstDue->setObjectName(QStringLiteral("lstDue"));
     lstDue->setRootIsDecorated(false);
-    lstDue->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Account"),
-                             QStringLiteral("Description"), QStringLiteral("Amount"),
-                             QStringLiteral("Category"), QStringLiteral("Check #")});
+    lstDue->setHeaderLabels({tr("Date"), tr("Account"), tr("Description"), tr("Amount"),
+                             tr("Category"), tr("Check #")});
     for (int i = 0; i < mDue.size(); ++i) {
         const ScheduleQueries::Occurrence& occurrence = mDue.at(i);
         const Schedule& schedule = occurrence.schedule;
@@ -38,13 +37,19 @@ frmDueSchedules::frmDueSchedules(const QList<ScheduleQueries::Occurrence>& due, 
     lstDue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstDue->setMinimumWidth(560);
 
-    btnEnter = new QPushButton(QStringLiteral("&Enter"), this);
+    btnEnter = new QPushButton(tr("&Enter"), this);
     btnEnter->setObjectName(QStringLiteral("btnEnter"));
     btnEnter->setDefault(true);
-    btnSkip = new QPushButton(QStringLiteral("&Skip"), this);
+    btnSkip = new QPushButton(tr("&Skip"), this);
     btnSkip->setObjectName(QStringLiteral("btnSkip"));
-    btnLater = new QPushButton(QStringLiteral("&Later"), this);
+    btnLater = new QPushButton(tr("&Later"), this);
     btnLater->setObjectName(QStringLiteral("btnLater"));
+    lstDue->setAccessibleName(tr("Transactions due"));
+    lstDue->setAccessibleDescription(
+        tr("The scheduled transactions that are due; Space ticks or unticks one"));
+    btnEnter->setAccessibleDescription(tr("Enters the ticked transactions in their accounts"));
+    btnSkip->setAccessibleDescription(tr("Skips the ticked transactions: they are not entered"));
+    btnLater->setAccessibleDescription(tr("Asks again the next time the program starts"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnEnter);

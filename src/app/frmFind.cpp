@@ -53,7 +53,7 @@ QString dateCell(const Variant& value) {
 frmFind::frmFind(Connection& connection, QWidget* parent)
     : QDialog(parent), mConnection(connection) {
     setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
 
     txtText = box(QStringLiteral("txtText"), this);
     txtAmountFrom = box(QStringLiteral("txtAmountFrom"), this);
@@ -63,10 +63,10 @@ frmFind::frmFind(Connection& connection, QWidget* parent)
     const QString dateForm = QLocale().dateFormat(QLocale::ShortFormat);
     txtDateFrom->setPlaceholderText(dateForm);
     txtDateTo->setPlaceholderText(dateForm);
-    btnFind = new QPushButton(QStringLiteral("&Find"), this);
+    btnFind = new QPushButton(tr("&Find"), this);
     btnFind->setObjectName(QStringLiteral("btnFind"));
     btnFind->setDefault(true);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     lblFound = new QLabel(this);
     lblFound->setObjectName(QStringLiteral("lblFound"));
@@ -76,9 +76,8 @@ frmFind::frmFind(Connection& connection, QWidget* parent)
     lstResults->setRootIsDecorated(false);
     lstResults->setUniformRowHeights(true);
     lstResults->setAllColumnsShowFocus(true);
-    lstResults->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Account"),
-                                 QStringLiteral("Description"), QStringLiteral("Amount"),
-                                 QStringLiteral("Category")});
+    lstResults->setHeaderLabels(
+        {tr("Date"), tr("Account"), tr("Description"), tr("Amount"), tr("Category")});
     lstResults->headerItem()->setTextAlignment(Amount, Qt::AlignRight | Qt::AlignVCenter);
     lstResults->setMinimumSize(640, 260);
 
@@ -88,15 +87,15 @@ frmFind::frmFind(Connection& connection, QWidget* parent)
         return caption;
     };
     auto* grid = new QGridLayout(this);
-    grid->addWidget(label(QStringLiteral("&Text:"), txtText), 0, 0);
+    grid->addWidget(label(tr("&Text:"), txtText), 0, 0);
     grid->addWidget(txtText, 0, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("&Amount from:"), txtAmountFrom), 1, 0);
+    grid->addWidget(label(tr("&Amount from:"), txtAmountFrom), 1, 0);
     grid->addWidget(txtAmountFrom, 1, 1);
-    grid->addWidget(label(QStringLiteral("t&o:"), txtAmountTo), 1, 2);
+    grid->addWidget(label(tr("t&o:"), txtAmountTo), 1, 2);
     grid->addWidget(txtAmountTo, 1, 3);
-    grid->addWidget(label(QStringLiteral("&Date from:"), txtDateFrom), 2, 0);
+    grid->addWidget(label(tr("&Date from:"), txtDateFrom), 2, 0);
     grid->addWidget(txtDateFrom, 2, 1);
-    grid->addWidget(label(QStringLiteral("to:"), txtDateTo), 2, 2);
+    grid->addWidget(label(tr("to:"), txtDateTo), 2, 2);
     grid->addWidget(txtDateTo, 2, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblFound, 1);
@@ -105,6 +104,26 @@ frmFind::frmFind(Connection& connection, QWidget* parent)
     grid->addLayout(buttons, 3, 0, 1, 4);
     grid->addWidget(lstResults, 4, 0, 1, 4);
     grid->setRowStretch(4, 1);
+
+    txtText->setAccessibleName(tr("Text"));
+    txtText->setAccessibleDescription(
+        tr("Finds the transactions whose description, notes, category or check number holds "
+           "this text"));
+    txtAmountFrom->setAccessibleName(tr("Amount from"));
+    txtAmountFrom->setAccessibleDescription(tr("The smallest amount to find; empty for any"));
+    txtAmountTo->setAccessibleName(tr("Amount to"));
+    txtAmountTo->setAccessibleDescription(tr("The largest amount to find; empty for any"));
+    txtDateFrom->setAccessibleName(tr("Date from"));
+    txtDateFrom->setAccessibleDescription(
+        tr("The first date to find, as %1; empty for any").arg(dateForm));
+    txtDateTo->setAccessibleName(tr("Date to"));
+    txtDateTo->setAccessibleDescription(
+        tr("The last date to find, as %1; empty for any").arg(dateForm));
+    btnFind->setAccessibleDescription(tr("Searches every account and month"));
+    btnClose->setAccessibleDescription(tr("Closes the dialog without showing a transaction"));
+    lstResults->setAccessibleName(tr("Transactions found"));
+    lstResults->setAccessibleDescription(
+        tr("The transactions found, the newest first; Enter shows one in its register"));
 
     lstResults->installEventFilter(this);
     connect(btnFind, &QPushButton::clicked, this, &frmFind::Search);
@@ -131,7 +150,7 @@ std::optional<FindCriteria> frmFind::criteria() {
             continue;
         *amount = Currency::parse(edit->text().trimmed());
         if (!*amount) {
-            lblFound->setText(QStringLiteral("'%1' is no amount.").arg(edit->text()));
+            lblFound->setText(tr("'%1' is no amount.").arg(edit->text()));
             edit->setFocus();
             return std::nullopt;
         }
@@ -141,7 +160,7 @@ std::optional<FindCriteria> frmFind::criteria() {
     for (const auto& [edit, date] : dates) {
         const std::optional<QDate> typed = typedDate(edit->text());
         if (!typed) {
-            lblFound->setText(QStringLiteral("'%1' is no date.").arg(edit->text()));
+            lblFound->setText(tr("'%1' is no date.").arg(edit->text()));
             edit->setFocus();
             return std::nullopt;
         }
@@ -169,11 +188,11 @@ void frmFind::Search() {
     lstResults->addTopLevelItems(items);
     const qsizetype count = mFound.rows.size();
     if (mFound.more)
-        lblFound->setText(QStringLiteral("%1 shown, more found: narrow the search.").arg(count));
+        lblFound->setText(tr("%1 shown, more found: narrow the search.").arg(count));
     else if (count == 1)
-        lblFound->setText(QStringLiteral("1 transaction found."));
+        lblFound->setText(tr("1 transaction found."));
     else
-        lblFound->setText(QStringLiteral("%1 transactions found.").arg(count));
+        lblFound->setText(tr("%1 transactions found.").arg(count));
     for (int column = 0; column < lstResults->columnCount(); ++column)
         lstResults->resizeColumnToContents(column);
     if (count > 0) {

@@ -34,7 +34,7 @@ frmReconcile::frmReconcile(clsDatabase& database, const QString& accountID,
     : QDialog(parent), mDatabase(database), mAccountID(accountID),
       mReconciled(Reconciliation::ReconciledBalance(database, accountID)) {
     setObjectName(QStringLiteral("frmReconcile"));
-    setWindowTitle(QStringLiteral("Reconcile ") + accountName);
+    setWindowTitle(tr("Reconcile %1").arg(accountName));
 
     txtEndDate = new QLineEdit(this);
     txtEndDate->setObjectName(QStringLiteral("txtEndDate"));
@@ -45,26 +45,38 @@ frmReconcile::frmReconcile(clsDatabase& database, const QString& accountID,
     lstTransactions->setObjectName(QStringLiteral("lstTransactions"));
     lstTransactions->setRootIsDecorated(false);
     lstTransactions->setUniformRowHeights(true);
-    lstTransactions->setHeaderLabels(
-        {QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Amount")});
+    lstTransactions->setHeaderLabels({tr("Date"), tr("Description"), tr("Amount")});
     lstTransactions->headerItem()->setTextAlignment(AmountColumn, Qt::AlignRight);
     lstTransactions->header()->setStretchLastSection(false);
     lstTransactions->header()->setSectionResizeMode(DescriptionColumn, QHeaderView::Stretch);
     lblCleared = figure(QStringLiteral("lblCleared"), this);
     lblDifference = figure(QStringLiteral("lblDifference"), this);
-    btnFinish = new QPushButton(QStringLiteral("&Finish"), this);
+    btnFinish = new QPushButton(tr("&Finish"), this);
     btnFinish->setObjectName(QStringLiteral("btnFinish"));
     btnFinish->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
-    auto* endLabel = new QLabel(QStringLiteral("Statement &end date:"), this);
+    auto* endLabel = new QLabel(tr("Statement &end date:"), this);
     endLabel->setBuddy(txtEndDate);
-    auto* balanceLabel = new QLabel(QStringLiteral("Ending &balance:"), this);
+    auto* balanceLabel = new QLabel(tr("Ending &balance:"), this);
     balanceLabel->setBuddy(txtBalance);
-    auto* listLabel =
-        new QLabel(QStringLiteral("&Tick the transactions the statement shows:"), this);
+    auto* listLabel = new QLabel(tr("&Tick the transactions the statement shows:"), this);
     listLabel->setBuddy(lstTransactions);
+
+    txtEndDate->setAccessibleName(tr("Statement end date"));
+    txtEndDate->setAccessibleDescription(
+        tr("The last day the bank statement covers; the list shows the transactions up to it"));
+    txtBalance->setAccessibleName(tr("Ending balance"));
+    txtBalance->setAccessibleDescription(tr("The balance the bank statement ends with"));
+    lstTransactions->setAccessibleName(tr("Transactions"));
+    lstTransactions->setAccessibleDescription(
+        tr("The transactions not yet reconciled; Space ticks the ones the statement shows"));
+    lblCleared->setAccessibleName(tr("Cleared balance"));
+    lblDifference->setAccessibleName(tr("Difference"));
+    btnFinish->setAccessibleDescription(
+        tr("Marks the ticked transactions reconciled; possible once the difference is 0"));
+    btnCancel->setAccessibleDescription(tr("Closes the dialog and changes nothing"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(endLabel, 0, 0);
@@ -73,9 +85,9 @@ frmReconcile::frmReconcile(clsDatabase& database, const QString& accountID,
     grid->addWidget(txtBalance, 1, 1);
     grid->addWidget(listLabel, 2, 0, 1, 3);
     grid->addWidget(lstTransactions, 3, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Cleared balance:"), this), 4, 0);
+    grid->addWidget(new QLabel(tr("Cleared balance:"), this), 4, 0);
     grid->addWidget(lblCleared, 4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Difference:"), this), 5, 0);
+    grid->addWidget(new QLabel(tr("Difference:"), this), 5, 0);
     grid->addWidget(lblDifference, 5, 1);
     grid->setColumnStretch(2, 1);
     auto* buttons = new QHBoxLayout;

@@ -14,16 +14,15 @@ frmRestoreBackup::frmRestoreBackup(const QList<DatabaseBackup::Copy>& copies, Ui
                                    QWidget* parent)
     : QDialog(parent), mCopies(copies), mUi(ui) {
     setObjectName(QStringLiteral("frmRestoreBackup"));
-    setWindowTitle(QStringLiteral("Restore Backup"));
+    setWindowTitle(tr("Restore Backup"));
     setModal(true);
 
-    lblBackups = new QLabel(copies.isEmpty() ? QStringLiteral("There are no backups yet.")
-                                             : QStringLiteral("&Backups, newest first:"),
-                            this);
+    lblBackups = new QLabel(
+        copies.isEmpty() ? tr("There are no backups yet.") : tr("&Backups, newest first:"), this);
     lblBackups->setObjectName(QStringLiteral("lblBackups"));
     lstBackups = new QTreeWidget(this);
     lstBackups->setObjectName(QStringLiteral("lstBackups"));
-    lstBackups->setHeaderLabels({QStringLiteral("Backup"), QStringLiteral("Size")});
+    lstBackups->setHeaderLabels({tr("Backup"), tr("Size")});
     lstBackups->setRootIsDecorated(false);
     lstBackups->setUniformRowHeights(true);
     lstBackups->header()->setStretchLastSection(false);
@@ -40,11 +39,16 @@ frmRestoreBackup::frmRestoreBackup(const QList<DatabaseBackup::Copy>& copies, Ui
         lstBackups->addTopLevelItem(item);
     }
 
-    btnRestore = new QPushButton(QStringLiteral("&Restore"), this);
+    btnRestore = new QPushButton(tr("&Restore"), this);
     btnRestore->setObjectName(QStringLiteral("btnRestore"));
     btnRestore->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    lstBackups->setAccessibleName(tr("Backups"));
+    lstBackups->setAccessibleDescription(tr("The backups of the database, the newest first"));
+    btnRestore->setAccessibleDescription(
+        tr("Replaces the database by the backup chosen, after asking"));
+    btnCancel->setAccessibleDescription(tr("Closes the dialog and changes nothing"));
     connect(btnRestore, &QPushButton::clicked, this, [this] { btnRestore_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(lstBackups, &QTreeWidget::itemDoubleClicked, this, [this] { btnRestore_Click(); });
@@ -70,8 +74,7 @@ QString frmRestoreBackup::Describe(const DatabaseBackup::Copy& copy) {
     QString day = locale.toString(copy.date, QLocale::LongFormat);
     if (!copy.beforeRestore())
         return day;
-    return day + u' ' + locale.toString(copy.time, QLocale::ShortFormat) +
-           QStringLiteral(", before a restore");
+    return tr("%1 %2, before a restore").arg(day, locale.toString(copy.time, QLocale::ShortFormat));
 }
 
 std::optional<DatabaseBackup::Copy> frmRestoreBackup::ShowDialog() {
@@ -85,9 +88,8 @@ void frmRestoreBackup::btnRestore_Click() {
         return;
     const DatabaseBackup::Copy& copy = mCopies.at(row);
     const QString question =
-        QStringLiteral("Restore the backup of %1?\n\nEverything in the database is replaced by "
-                       "the backup. The database as it is now is kept as a backup first, so "
-                       "that you can go back to it.")
+        tr("Restore the backup of %1?\n\nEverything in the database is replaced by the backup. "
+           "The database as it is now is kept as a backup first, so that you can go back to it.")
             .arg(Describe(copy));
     if (mUi.MessageBox(question, UiServices::Icon::Question, UiServices::Buttons::YesNo) !=
         UiServices::Answer::Yes)

@@ -36,7 +36,7 @@ QDateEdit* dateBox(const QString& name, QWidget* parent) {
 frmSchedule::frmSchedule(clsDatabase& db, UiServices& ui, QWidget* parent)
     : QDialog(parent), mUi(ui) {
     setObjectName(QStringLiteral("frmSchedule"));
-    setWindowTitle(QStringLiteral("Scheduled Transaction"));
+    setWindowTitle(tr("Scheduled Transaction"));
 
     cmbAccount = new QComboBox(this);
     cmbAccount->setObjectName(QStringLiteral("cmbAccount"));
@@ -65,20 +65,20 @@ frmSchedule::frmSchedule(clsDatabase& db, UiServices& ui, QWidget* parent)
     spnEvery->setRange(1, 999);
     cmbUnit = new QComboBox(this);
     cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
-    cmbUnit->addItem(QStringLiteral("days"), int(ScheduleDates::Unit::Days));
-    cmbUnit->addItem(QStringLiteral("weeks"), int(ScheduleDates::Unit::Weeks));
-    cmbUnit->addItem(QStringLiteral("months"), int(ScheduleDates::Unit::Months));
-    cmbUnit->addItem(QStringLiteral("years"), int(ScheduleDates::Unit::Years));
+    cmbUnit->addItem(tr("days"), int(ScheduleDates::Unit::Days));
+    cmbUnit->addItem(tr("weeks"), int(ScheduleDates::Unit::Weeks));
+    cmbUnit->addItem(tr("months"), int(ScheduleDates::Unit::Months));
+    cmbUnit->addItem(tr("years"), int(ScheduleDates::Unit::Years));
     dtpNext = dateBox(QStringLiteral("dtpNext"), this);
 
-    auto* ends = new QGroupBox(QStringLiteral("Ends"), this);
+    auto* ends = new QGroupBox(tr("Ends"), this);
     ends->setObjectName(QStringLiteral("fraEnds"));
-    optNoEnd = new QRadioButton(QStringLiteral("N&ever"), ends);
+    optNoEnd = new QRadioButton(tr("N&ever"), ends);
     optNoEnd->setObjectName(QStringLiteral("optNoEnd"));
-    optEndDate = new QRadioButton(QStringLiteral("After the &date"), ends);
+    optEndDate = new QRadioButton(tr("After the &date"), ends);
     optEndDate->setObjectName(QStringLiteral("optEndDate"));
     dtpEnd = dateBox(QStringLiteral("dtpEnd"), ends);
-    optCount = new QRadioButton(QStringLiteral("After this &many more"), ends);
+    optCount = new QRadioButton(tr("After this &many more"), ends);
     optCount->setObjectName(QStringLiteral("optCount"));
     spnCount = new QSpinBox(ends);
     spnCount->setObjectName(QStringLiteral("spnCount"));
@@ -93,10 +93,10 @@ frmSchedule::frmSchedule(clsDatabase& db, UiServices& ui, QWidget* parent)
     connect(optEndDate, &QRadioButton::toggled, dtpEnd, &QWidget::setEnabled);
     connect(optCount, &QRadioButton::toggled, spnCount, &QWidget::setEnabled);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     auto* every = new QHBoxLayout;
@@ -104,13 +104,13 @@ frmSchedule::frmSchedule(clsDatabase& db, UiServices& ui, QWidget* parent)
     every->addWidget(cmbUnit);
     every->addStretch();
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Account:"), cmbAccount);
-    form->addRow(QStringLiteral("D&escription:"), txtDescription);
-    form->addRow(QStringLiteral("Am&ount:"), txtAmount);
-    form->addRow(QStringLiteral("&Category:"), cmbCategory);
-    form->addRow(QStringLiteral("Chec&k #:"), txtCheck);
-    form->addRow(QStringLiteral("E&very:"), every);
-    form->addRow(QStringLiteral("&Next date:"), dtpNext);
+    form->addRow(tr("&Account:"), cmbAccount);
+    form->addRow(tr("D&escription:"), txtDescription);
+    form->addRow(tr("Am&ount:"), txtAmount);
+    form->addRow(tr("&Category:"), cmbCategory);
+    form->addRow(tr("Chec&k #:"), txtCheck);
+    form->addRow(tr("E&very:"), every);
+    form->addRow(tr("&Next date:"), dtpNext);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
@@ -119,6 +119,33 @@ frmSchedule::frmSchedule(clsDatabase& db, UiServices& ui, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(ends);
     layout->addLayout(buttons);
+
+    cmbAccount->setAccessibleName(tr("Account"));
+    cmbAccount->setAccessibleDescription(tr("The account the transaction is entered in"));
+    txtDescription->setAccessibleName(tr("Description"));
+    txtDescription->setAccessibleDescription(tr("The description of each transaction entered"));
+    txtAmount->setAccessibleName(tr("Amount"));
+    txtAmount->setAccessibleDescription(tr("The amount of each transaction; negative to spend"));
+    cmbCategory->setAccessibleName(tr("Category"));
+    cmbCategory->setAccessibleDescription(tr("The category of each transaction entered"));
+    txtCheck->setAccessibleName(tr("Check number"));
+    txtCheck->setAccessibleDescription(tr("The check number of each transaction; may be empty"));
+    spnEvery->setAccessibleName(tr("Every"));
+    spnEvery->setAccessibleDescription(tr("How many days, weeks, months or years apart"));
+    cmbUnit->setAccessibleName(tr("Unit"));
+    cmbUnit->setAccessibleDescription(tr("Whether the transaction repeats in days, weeks, "
+                                         "months or years"));
+    dtpNext->setAccessibleName(tr("Next date"));
+    dtpNext->setAccessibleDescription(tr("The date the transaction is entered next"));
+    optNoEnd->setAccessibleDescription(tr("The transaction repeats with no end"));
+    optEndDate->setAccessibleDescription(tr("The transaction ends after the end date"));
+    dtpEnd->setAccessibleName(tr("End date"));
+    dtpEnd->setAccessibleDescription(tr("The last date the transaction may be entered"));
+    optCount->setAccessibleDescription(tr("The transaction ends after a number of entries"));
+    spnCount->setAccessibleName(tr("Entries left"));
+    spnCount->setAccessibleDescription(tr("How many more times the transaction is entered"));
+    btnOK->setAccessibleDescription(tr("Keeps the scheduled transaction"));
+    btnCancel->setAccessibleDescription(tr("Closes the dialog and changes nothing"));
 
     connect(btnOK, &QPushButton::clicked, this, [this] {
         if (check())
@@ -175,18 +202,18 @@ bool frmSchedule::check() {
     };
     if (cmbAccount->currentIndex() < 0)
         return refuse(cmbAccount, cmbAccount->count() == 0
-                                      ? QStringLiteral("There is no bank, cash or credit card "
-                                                       "account to enter the transaction in.")
-                                      : QStringLiteral("Please choose an account."));
+                                      ? tr("There is no bank, cash or credit card account to "
+                                           "enter the transaction in.")
+                                      : tr("Please choose an account."));
     if (txtDescription->text().trimmed().isEmpty())
-        return refuse(txtDescription, QStringLiteral("Please enter a description."));
+        return refuse(txtDescription, tr("Please enter a description."));
     if (txtAmount->text().trimmed().isEmpty())
-        return refuse(txtAmount, QStringLiteral("Please enter an amount."));
+        return refuse(txtAmount, tr("Please enter an amount."));
     if (!Currency::parse(txtAmount->text()))
-        return refuse(txtAmount, QStringLiteral("The amount is not a number this program can "
-                                                "store, such as -45.20."));
+        return refuse(txtAmount, tr("The amount is not a number this program can store, such "
+                                    "as -45.20."));
     if (optEndDate->isChecked() && dtpEnd->date() < dtpNext->date())
-        return refuse(dtpEnd, QStringLiteral("The end date is before the next date, so the "
-                                             "transaction would never be entered."));
+        return refuse(dtpEnd, tr("The end date is before the next date, so the transaction "
+                                 "would never be entered."));
     return true;
 }

@@ -15,11 +15,11 @@ namespace {
 
 QString endOf(const Schedule& schedule) {
     if (schedule.endDate.isValid())
-        return QStringLiteral("after ") +
-               QLocale().toString(schedule.endDate, QLocale::ShortFormat);
+        return frmSchedules::tr("after %1")
+            .arg(QLocale().toString(schedule.endDate, QLocale::ShortFormat));
     if (schedule.remaining)
-        return QString::number(*schedule.remaining) + QStringLiteral(" more");
-    return QStringLiteral("never");
+        return frmSchedules::tr("%1 more").arg(*schedule.remaining);
+    return frmSchedules::tr("never");
 }
 
 } // namespace
@@ -30,28 +30,35 @@ frmSchedules::frmSchedules(clsDatabase& db, UiServices& ui, QDate today,
     : QDialog(parent), mDb(db), mUi(ui), mToday(today), mStepDone(std::move(stepDone)),
       mEnterDue(std::move(enterDue)) {
     setObjectName(QStringLiteral("frmSchedules"));
-    setWindowTitle(QStringLiteral("Scheduled Transactions"));
+    setWindowTitle(tr("Scheduled Transactions"));
 
     lstSchedules = new QTreeWidget(this);
     lstSchedules->setObjectName(QStringLiteral("lstSchedules"));
     lstSchedules->setRootIsDecorated(false);
-    lstSchedules->setHeaderLabels({QStringLiteral("Account"), QStringLiteral("Description"),
-                                   QStringLiteral("Amount"), QStringLiteral("Category"),
-                                   QStringLiteral("Check #"), QStringLiteral("Every"),
-                                   QStringLiteral("Next Date"), QStringLiteral("Ends")});
+    lstSchedules->setHeaderLabels({tr("Account"), tr("Description"), tr("Amount"), tr("Category"),
+                                   tr("Check #"), tr("Every"), tr("Next Date"), tr("Ends")});
     lstSchedules->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstSchedules->setMinimumSize(640, 220);
 
-    btnNew = new QPushButton(QStringLiteral("&New..."), this);
+    btnNew = new QPushButton(tr("&New..."), this);
     btnNew->setObjectName(QStringLiteral("btnNew"));
-    btnEdit = new QPushButton(QStringLiteral("&Edit..."), this);
+    btnEdit = new QPushButton(tr("&Edit..."), this);
     btnEdit->setObjectName(QStringLiteral("btnEdit"));
-    btnDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    btnDelete = new QPushButton(tr("&Delete"), this);
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
-    btnEnterDue = new QPushButton(QStringLiteral("Enter D&ue Now..."), this);
+    btnEnterDue = new QPushButton(tr("Enter D&ue Now..."), this);
     btnEnterDue->setObjectName(QStringLiteral("btnEnterDue"));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    lstSchedules->setAccessibleName(tr("Scheduled transactions"));
+    lstSchedules->setAccessibleDescription(
+        tr("Every scheduled transaction with its account, amount, frequency and next date"));
+    btnNew->setAccessibleDescription(tr("Makes a new scheduled transaction"));
+    btnEdit->setAccessibleDescription(tr("Changes the scheduled transaction chosen"));
+    btnDelete->setAccessibleDescription(tr("Deletes the scheduled transaction chosen"));
+    btnEnterDue->setAccessibleDescription(
+        tr("Offers the transactions that are due now, to enter or skip"));
+    btnClose->setAccessibleDescription(tr("Closes the list"));
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {btnNew, btnEdit, btnDelete, btnEnterDue})
         buttons->addWidget(button);
@@ -96,7 +103,7 @@ void frmSchedules::fill(qint64 selectID) {
             lstSchedules,
             {account, schedule.description, schedule.amount.formatTotal(), schedule.category,
              schedule.checkID, ScheduleDates::Describe(schedule.every, schedule.unit),
-             schedule.Ended() ? QStringLiteral("(ended)")
+             schedule.Ended() ? tr("(ended)")
                               : QLocale().toString(schedule.NextDate(), QLocale::ShortFormat),
              endOf(schedule)});
         item->setData(0, Qt::UserRole, schedule.scheduleID);
@@ -127,8 +134,7 @@ void frmSchedules::editSchedule(bool isNew) {
     if (!dialog.Edit(schedule))
         return;
     const qint64 id = ScheduleQueries::Save(mDb, schedule);
-    mStepDone(isNew ? QStringLiteral("New Scheduled Transaction")
-                    : QStringLiteral("Edit Scheduled Transaction"));
+    mStepDone(isNew ? tr("New Scheduled Transaction") : tr("Edit Scheduled Transaction"));
     fill(id);
 }
 
@@ -136,14 +142,14 @@ void frmSchedules::deleteSchedule() {
     const std::optional<Schedule> schedule = ScheduleQueries::Find(mDb, selectedID());
     if (!schedule)
         return;
-    if (mUi.MessageBox(QStringLiteral("Delete the scheduled transaction \"%1\"? Rows it has "
-                                      "entered stay in the register.")
+    if (mUi.MessageBox(tr("Delete the scheduled transaction \"%1\"? Rows it has entered stay in "
+                          "the register.")
                            .arg(schedule->description),
                        UiServices::Icon::Question,
                        UiServices::Buttons::YesNo) != UiServices::Answer::Yes)
         return;
     ScheduleQueries::Remove(mDb, schedule->scheduleID);
-    mStepDone(QStringLiteral("Delete Scheduled Transaction"));
+    mStepDone(tr("Delete Scheduled Transaction"));
     fill(0);
 }
 

@@ -46,7 +46,7 @@ Currency proposedSecondAmount(Currency amount) {
 
 frmSplit::frmSplit(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSplit"));
-    setWindowTitle(QStringLiteral("Split Transaction"));
+    setWindowTitle(tr("Split Transaction"));
 
     txtDescription = new QLabel(this);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
@@ -56,18 +56,31 @@ frmSplit::frmSplit(QWidget* parent) : QDialog(parent) {
     upDown = new AmountUpDown(txtNew, this);
     upDown->setObjectName(QStringLiteral("upDown"));
     txtTotal = computedBox(QStringLiteral("txtTotal"), this);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
-    auto* firstLabel = new QLabel(QStringLiteral("First amount:"), this);
+    auto* firstLabel = new QLabel(tr("First amount:"), this);
     firstLabel->setBuddy(txtOriginal);
-    auto* secondLabel = new QLabel(QStringLiteral("Second amount:"), this);
+    auto* secondLabel = new QLabel(tr("Second amount:"), this);
     secondLabel->setBuddy(txtNew);
-    auto* totalLabel = new QLabel(QStringLiteral("Total:"), this);
+    auto* totalLabel = new QLabel(tr("Total:"), this);
     totalLabel->setBuddy(txtTotal);
+
+    txtDescription->setAccessibleName(tr("Transaction"));
+    txtOriginal->setAccessibleName(tr("First amount"));
+    txtOriginal->setAccessibleDescription(
+        tr("What stays in the transaction: the amount less the second amount"));
+    txtNew->setAccessibleName(tr("Second amount"));
+    txtNew->setAccessibleDescription(tr("The amount of the new transaction split off"));
+    upDown->setAccessibleName(tr("Second amount up or down"));
+    upDown->setAccessibleDescription(tr("Raises or lowers the second amount"));
+    txtTotal->setAccessibleName(tr("Total"));
+    txtTotal->setAccessibleDescription(tr("The two amounts together: the amount split"));
+    btnOK->setAccessibleDescription(tr("Splits the transaction in two"));
+    btnCancel->setAccessibleDescription(tr("Closes the dialog and changes nothing"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(txtDescription, 0, 0, 1, 3);

@@ -1,6 +1,7 @@
 #include "GridModel.h"
 
 #include "AppError.h"
+#include "GridAccessibility.h"
 #include "GridEvents.h"
 #include "Recordset.h"
 
@@ -338,6 +339,12 @@ QVariant GridModel::cellData(const QModelIndex& index, int role) const {
         return int(gridColumn(column).Alignment());
     case Qt::BackgroundRole:
         return QBrush(lineBackground(index.row(), mColours));
+    case Qt::AccessibleDescriptionRole:
+        if (groupLine)
+            return displayText(index.row(), column);
+        return GridAccessibility::CellDescription(gridColumn(column).Caption(),
+                                                  displayText(index.row(), column),
+                                                  line.kind == GridRowMap::Kind::NewRecord);
     case Qt::ForegroundRole:
         if (groupLine)
             return QBrush(mColours.buttonText());

@@ -5,6 +5,7 @@
 #include "CellText.h"
 #include "Connection.h"
 #include "EditPhase.h"
+#include "GridAccessibility.h"
 #include "GridColumnLayout.h"
 #include "GridDelegate.h"
 #include "GridEvents.h"
@@ -144,6 +145,7 @@ OVGrid::Private::Private(OVGrid* grid)
         shielded([&] { allowed = gate(wanted); });
         return allowed;
     });
+    new GridAccessibility(view);
     auto* lineStyle = new GridLineStyle();
     lineStyle->setParent(q);
     view->setStyle(lineStyle);
