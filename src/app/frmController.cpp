@@ -270,7 +270,8 @@ void frmController::createToolbar() {
     button("Link", tr("Go to your bank's website"),
            tr("Opens the address of your bank set under Tools, Options"));
     Toolbar->addSeparator();
-    button("Back", tr("Back"), tr("Shows the month before"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    button("Back", tr("Back"), tr("Shows the month before"),
+           QKeySequence(Qt::CTRL | Qt::Key_PageUp));
     button("Forward", tr("Forward"), tr("Shows the month after"),
            QKeySequence(Qt::CTRL | Qt::Key_PageDown));
 
@@ -329,7 +330,10 @@ void frmController::createClientControls() {
 
     Grid = new OVGrid(mClient);
     Grid->setObjectName(QStringLiteral("Grid"));
-    describe(Grid, tr("Grid"), tr("The rows of the view chosen in the tree, in the month shown"));
+    // The table inside takes the focus, so a screen reader meets the name there.
+    for (QWidget* grid : {static_cast<QWidget*>(Grid), static_cast<QWidget*>(Grid->InnerGrid())})
+        describe(grid, tr("Grid"),
+                 tr("The rows of the view chosen in the tree, in the month shown"));
     Grid->SetEventHandler(this);
     Grid->SetUiServices(&mUi);
     Grid->SetProgramFolder(mProgramFolder);

@@ -1,6 +1,6 @@
 #include "AppIcons.h"
-#include "AppTranslations.h"
 #include "AppTheme.h"
+#include "AppTranslations.h"
 #include "QtUiServices.h"
 #include "StateProbe.h"
 #include "ThemeSetting.h"

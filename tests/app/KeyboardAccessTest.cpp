@@ -154,6 +154,16 @@ void addMainRow() {
     QTest::newRow("main window") << "frmController" << Opener();
 }
 
+// The windows of the Tools and Help menus.
+void addToolRows() {
+    QTest::newRow("options") << "frmOptions"
+                             << Opener([](WindowFixture& f) { f.window->mnuT_Options->trigger(); });
+    QTest::newRow("reports") << "frmReports"
+                             << Opener([](WindowFixture& f) { f.window->mnuT_Reports->trigger(); });
+    QTest::newRow("about") << "frmAbout"
+                           << Opener([](WindowFixture& f) { f.window->mnuH_About->trigger(); });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
@@ -174,7 +184,8 @@ class KeyboardAccessTest : public QObject {
         }
         const WhenShown shown(window, check);
         open(f);
-        return shown.done();
+        // A dialog has been dealt with once open returns; a window shows a little later.
+        return QTest::qWaitFor([&shown] { return shown.done(); }, 5000);
     }
 
 private slots:
@@ -205,6 +216,7 @@ private slots:
     void tabReachesEveryControlInTurn_data() {
         addDialogRows();
         addMainRow();
+        addToolRows();
     }
     void tabReachesEveryControlInTurn() {
         QVERIFY(inWindow([](QWidget& window) {
@@ -229,7 +241,11 @@ private slots:
         }));
     }
 
-    void everyControlHasANameAndADescription_data() { addDialogRows(); }
+    void everyControlHasANameAndADescription_data() {
+        addDialogRows();
+        addMainRow();
+        addToolRows();
+    }
     void everyControlHasANameAndADescription() {
         QVERIFY(inWindow([](QWidget& window) {
             const QList<QWidget*> all = controls(window);

@@ -149,7 +149,9 @@ class UiTranslationTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(mGerman.load(QStringLiteral(OTW_UI_QM))); }
+    void initTestCase() {
+        QVERIFY(mGerman.load(QStringLiteral(":/translations/tillwright_de.qm")));
+    }
 
     void viewTexts_data() {
         QTest::addColumn<bool>("german");

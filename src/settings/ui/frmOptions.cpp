@@ -63,11 +63,13 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     cmbCurrency->addItems(CommonCurrencies);
     lblCurrency->setBuddy(cmbCurrency);
     cmbCurrency->setAccessibleName(tr("Currency"));
-    cmbCurrency->setAccessibleDescription(
-        tr("The three-letter code of the money the books are kept in, named in exported statements."));
+    cmbCurrency->setAccessibleDescription(tr(
+        "The three-letter code of the money the books are kept in, named in exported statements."));
     lblCurrencyError = new QLabel(this);
     lblCurrencyError->setObjectName(QStringLiteral("lblCurrencyError"));
     lblCurrencyError->setWordWrap(true);
+    lblCurrencyError->setAccessibleName(tr("Currency error"));
+    lblCurrencyError->setAccessibleDescription(tr("Says why the currency code was not accepted."));
     lblCurrencyError->hide();
     lblTheme = new QLabel(tr("&Theme:"), this);
     lblTheme->setObjectName(QStringLiteral("lblTheme"));
@@ -90,6 +92,8 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     Grid->setAccessibleDescription(
         tr("The bank, cash and credit card accounts; a ticked account counts in the budget."));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control; the arrow keys move within it.
+    Grid->setTabKeyNavigation(false);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->verticalHeader()->hide();
     Grid->horizontalHeader()->setStretchLastSection(true);
