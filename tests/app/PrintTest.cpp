@@ -24,18 +24,6 @@ class PrintTest : public QObject {
         return QDir(f.folder.path()).entryList({QStringLiteral("print.*")}, QDir::AllEntries);
     }
 
-    // The captions of the grid's shown columns, in display order.
-    static QStringList shownCaptions(const WindowFixture& f) {
-        const QHeaderView* header = f.table()->horizontalHeader();
-        QStringList captions;
-        for (int visual = 0; visual < header->count(); ++visual) {
-            const int logical = header->logicalIndex(visual);
-            if (!header->isSectionHidden(logical))
-                captions << f.model()->headerData(logical, Qt::Horizontal).toString();
-        }
-        return captions;
-    }
-
 private slots:
     void initTestCase() {
         if (!PrintedPdf::ToolsFound())
@@ -125,7 +113,7 @@ private slots:
 
         QVERIFY(f.ui.messages.isEmpty());
         const PrintedPdf printed(pdf);
-        const QString missing = printed.MissingHeading(shownCaptions(f));
+        const QString missing = printed.MissingHeading(f.shownCaptions());
         QVERIFY2(missing.isEmpty(), qPrintable(missing + " missing in:\n" + printed.text));
         QCOMPARE(printed.Landscape(), landscape);
     }

@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -108,6 +109,17 @@ public:
     clsView& view() const { return *window->Globals().View; }
     OVGrid* grid() const { return window->Grid; }
     QTableView* table() const { return window->Grid->InnerGrid(); }
+    // The captions of the grid's shown columns, in display order.
+    QStringList shownCaptions() const {
+        const QHeaderView* header = table()->horizontalHeader();
+        QStringList captions;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (!header->isSectionHidden(logical))
+                captions << model()->headerData(logical, Qt::Horizontal).toString();
+        }
+        return captions;
+    }
     QAbstractItemModel* model() const { return table()->model(); }
     QTreeWidget* tree() const { return window->TreeView; }
 

@@ -136,18 +136,6 @@ class UiTranslationTest : public QObject {
         return controls;
     }
 
-    // The visible column captions of the grid, left to right.
-    static QStringList captions(const WindowFixture& f) {
-        const QHeaderView* header = f.table()->horizontalHeader();
-        QStringList captions;
-        for (int visual = 0; visual < header->count(); ++visual) {
-            const int logical = header->logicalIndex(visual);
-            if (!header->isSectionHidden(logical))
-                captions << f.model()->headerData(logical, Qt::Horizontal).toString();
-        }
-        return captions;
-    }
-
 private slots:
     void initTestCase() {
         QVERIFY(mGerman.load(QStringLiteral(":/translations/tillwright_de.qm")));
@@ -198,7 +186,7 @@ private slots:
         QVERIFY(f.loaded);
         QVERIFY2(f.node(node), qPrintable(f.treeOutline().join(u'\n')));
         f.click(node);
-        QCOMPARE(UiTranslationTest::captions(f), captions);
+        QCOMPARE(f.shownCaptions(), captions);
         QCOMPARE(f.window->lblTotal->text(), totals);
     }
 
