@@ -107,6 +107,11 @@ frmController::frmController(const QString& programFolder, UiServices& ui, Clock
 }
 
 frmController::~frmController() {
+    // The children's models and the tree still signal as they go, when this is no longer
+    // a window to look at.
+    disconnect(Grid->InnerGrid()->model(), nullptr, this, nullptr);
+    disconnect(TreeView->model(), nullptr, this, nullptr);
+    disconnect(TreeView, nullptr, this, nullptr);
     Unload();
 }
 

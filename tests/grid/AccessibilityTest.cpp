@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
+#include <memory>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
@@ -106,7 +107,13 @@ private slots:
         const QList<QAccessibleInterface*> headers =
             cell->tableCellInterface()->columnHeaderCells();
         QCOMPARE(headers.size(), 1);
-        QCOMPARE(headers.first()->text(QAccessible::Name), QString("Amount"));
+        // Qt makes the header cells for the asker, who gives them back.
+        QAccessibleInterface* header = headers.first();
+        const auto release = qScopeGuard([header] {
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
+        });
+        QCOMPARE(header->text(QAccessible::Name), QString("Amount"));
 
         const int description = column(QStringLiteral("Description"));
         QCOMPARE(cells->cellAt(0, description - 1)->text(QAccessible::Description),
