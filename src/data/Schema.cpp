@@ -96,9 +96,11 @@ END;
 }
 
 void createImportIndexes(Connection& connection) {
-    // Led by the date, so that the queries by account keep the index and row order they had.
-    connection.execute(QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS TransByDateAccount ON Trans (PostDate, AccountID, Amount)"));
+    // Led by the date and the FITID, so that the queries by account keep the index and row
+    // order they had.
+    connection.executeScript(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS TransByDateAccount ON Trans (PostDate, AccountID, Amount); "
+        "CREATE INDEX IF NOT EXISTS TransByFitid ON Trans (FITID, AccountID);"));
 }
 
 } // namespace Schema

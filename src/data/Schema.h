@@ -13,8 +13,8 @@ void createCurrent(Connection& connection);
 // Adds the indexes and triggers of the current schema where they are missing.
 void createIndexesAndTriggers(Connection& connection);
 
-// Adds the index the QIF import looks for transactions already present by, where it is
-// missing; a file made before it existed gets it at its first QIF import.
+// Adds the indexes the imports look for transactions already present by, where they are
+// missing; a file made before they existed gets them when it opens.
 void createImportIndexes(Connection& connection);
 
 } // namespace Schema

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QMultiHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -59,32 +60,48 @@ QString dateText(const QDate& date) {
                : date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// What the account holds before this apply, as the rules compare lines with it. Read once:
-// only this apply adds rows meanwhile. Only values the engine would find equal to the
-// bound ones are kept.
+// The earliest and latest of the keys the statement's lines will be compared by; none
+// when no line is compared.
+struct KeyRange {
+    QString first;
+    QString last;
+
+    void widen(const QString& key) {
+        if (first.isNull() || key < first)
+            first = key;
+        if (last.isNull() || key > last)
+            last = key;
+    }
+    bool isEmpty() const { return first.isNull(); }
+};
+
+// What the account holds before this apply, as the rules compare lines with it. Only the
+// rows the statement's lines can match are read, once: only this apply adds rows
+// meanwhile. Only values the engine would find equal to the bound ones are kept.
 class HeldRows {
 public:
-    HeldRows(Connection& connection, const QString& accountID, const ApplyRules& rules)
-        : mRules(rules), mCompared(comparedText(rules.duplicates)) {
+    HeldRows(Connection& connection, const QString& accountID, const ApplyRules& rules,
+             const QList<StatementLine>& lines)
+        : mConnection(connection), mAccountID(accountID), mRules(rules),
+          mCompared(comparedText(rules.duplicates)) {
         if (rules.duplicates == ApplyRules::Duplicates::ByFitid)
-            loadByFitid(connection, accountID);
+            loadWithoutFitid(lines);
         else
-            loadByValues(connection, accountID);
+            loadByValues(lines);
     }
 
     // Whether the account held the line's FITID before this apply, or the line repeats one
     // this apply stored with it: the same date, amount and description.
-    bool holdsFitid(const StatementLine& line) const {
+    bool holdsFitid(const StatementLine& line) {
         if (mRules.duplicates != ApplyRules::Duplicates::ByFitid || line.fitid.isEmpty())
             return false;
-        const auto held = mFitids.constFind(line.fitid);
-        if (held == mFitids.cend())
-            return false;
-        if (!*held)
-            return true;
+        // A FITID held before is never stored again: one this apply stored is a new one.
+        const auto stored = mStored.constFind(line.fitid);
+        if (stored == mStored.cend())
+            return heldBefore(line.fitid);
         if (!line.error.isEmpty())
             return false;
-        if (sameTransaction(**held, line))
+        if (sameTransaction(**stored, line))
             return true;
         for (auto it = mRepeats.constFind(line.fitid);
              it != mRepeats.cend() && it.key() == line.fitid; ++it) {
@@ -109,8 +126,7 @@ public:
     void stored(const StatementLine& line) {
         if (mRules.duplicates != ApplyRules::Duplicates::ByFitid || line.fitid.isEmpty())
             return;
-        // A FITID held before is never stored again, so an empty slot is a new one.
-        const StatementLine*& first = mFitids[line.fitid];
+        const StatementLine*& first = mStored[line.fitid];
         if (!first)
             first = &line;
         else
@@ -123,37 +139,67 @@ private:
                earlier.description == line.description;
     }
 
-    void loadByFitid(Connection& connection, const QString& accountID) {
-        Statement tagged(connection, QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ? "
-                                                    "AND FITID IS NOT NULL AND FITID <> ''"));
-        tagged.bind({accountID});
-        while (tagged.step())
-            mFitids.insert(tagged.value(0, FieldType::Text).toText(), nullptr);
-        // A date as text, an amount in units: the values an import stores.
-        Statement untagged(connection,
+    // Each FITID is looked up once, through its index: an account's history may be long.
+    bool heldBefore(const QString& fitid) {
+        if (!mFitidLookup)
+            mFitidLookup.emplace(mConnection, QStringLiteral("SELECT 1 FROM Trans WHERE FITID = "
+                                                             "? AND AccountID = ? LIMIT 1"));
+        mFitidLookup->reset();
+        mFitidLookup->bind({fitid, mAccountID});
+        const bool held = mFitidLookup->step();
+        mFitidLookup->reset();
+        return held;
+    }
+
+    // The rows without a FITID on the days of the lines without one; a date as text, an
+    // amount in units: the values an import stores.
+    void loadWithoutFitid(const QList<StatementLine>& lines) {
+        KeyRange days;
+        for (const StatementLine& line : lines) {
+            if (line.fitid.isEmpty() && line.error.isEmpty() &&
+                line.kind == StatementLine::Kind::Transaction)
+                days.widen(line.postDate.toString(Qt::ISODate));
+        }
+        if (days.isEmpty())
+            return;
+        // A stored date that starts with one of the days sorts from the first day to before
+        // the last day with its last character raised.
+        QString pastLast = days.last.isEmpty() ? QString(QChar(1)) : days.last;
+        pastLast.back() = QChar(pastLast.back().unicode() + 1);
+        // Led by the date: an account may hold many rows without a FITID.
+        Statement untagged(mConnection,
                            QStringLiteral("SELECT substr(PostDate, 1, 10), Amount, Description "
-                                          "FROM Trans WHERE AccountID = ? AND (FITID IS NULL OR "
-                                          "FITID = '') AND typeof(PostDate) = 'text' AND "
-                                          "typeof(Amount) = 'integer' AND typeof(Description) = "
-                                          "'text'"));
-        untagged.bind({accountID});
+                                          "FROM Trans WHERE PostDate >= ? AND PostDate < ? AND "
+                                          "+AccountID = ? AND coalesce(FITID, '') = '' AND "
+                                          "typeof(PostDate) = 'text' AND typeof(Amount) = "
+                                          "'integer' AND typeof(Description) = 'text'"));
+        untagged.bind({days.first, pastLast, mAccountID});
         while (untagged.step())
             mWithoutCheck.insert({untagged.value(0, FieldType::Text).toText(),
                                   untagged.value(1, FieldType::Unknown).toInt64(), QString(),
                                   untagged.value(2, FieldType::Text).toText()});
     }
 
-    // The apply's own rows never match, so a file may hold the same transaction twice. A
-    // date stored as text, a whole amount, the compared text and a text check are kept.
-    void loadByValues(Connection& connection, const QString& accountID) {
-        Statement earlier(connection,
+    // The rows on the days of the statement's lines, led by the date. The apply's own rows
+    // never match, so a file may hold the same transaction twice. A date stored as text, a
+    // whole amount, the compared text and a text check are kept.
+    void loadByValues(const QList<StatementLine>& lines) {
+        KeyRange days;
+        for (const StatementLine& line : lines) {
+            if (line.error.isEmpty() && line.kind == StatementLine::Kind::Transaction)
+                days.widen(dateText(line.postDate));
+        }
+        if (days.isEmpty())
+            return;
+        Statement earlier(mConnection,
                           QStringLiteral("SELECT PostDate, Amount, CASE WHEN typeof(CheckID) = "
                                          "'text' THEN CheckID END, %1 FROM Trans WHERE "
-                                         "AccountID = ? AND FITID <> ? AND typeof(PostDate) = "
-                                         "'text' AND typeof(%1) = 'text' AND "
+                                         "PostDate >= ? AND PostDate <= ? AND +AccountID = ? AND "
+                                         "FITID <> ? AND typeof(PostDate) = 'text' AND "
+                                         "typeof(%1) = 'text' AND "
                                          "typeof(Amount) IN ('integer', 'real')")
                               .arg(mCompared.column));
-        earlier.bind({accountID, mRules.batchID});
+        earlier.bind({days.first, days.last, mAccountID, mRules.batchID});
         while (earlier.step()) {
             const Variant amount = earlier.value(1, FieldType::Unknown);
             qint64 units = 0;
@@ -178,11 +224,13 @@ private:
         }
     }
 
+    Connection& mConnection;
+    const QString& mAccountID;
     const ApplyRules& mRules;
     const ComparedText mCompared;
-    // Each FITID the account holds: null when held before this apply, else the first line
-    // the apply stored with it.
-    QHash<QString, const StatementLine*> mFitids;
+    std::optional<Statement> mFitidLookup;
+    // Each FITID this apply stored, with the first line stored with it.
+    QHash<QString, const StatementLine*> mStored;
     // The further lines stored with a FITID, each with other values than the first.
     QMultiHash<QString, const StatementLine*> mRepeats;
     QSet<ValueKey> mWithoutCheck;
@@ -193,7 +241,8 @@ private:
 // nothing of itself behind.
 class LineStore {
 public:
-    LineStore(clsDatabase& database, const QString& accountID, const ApplyRules& rules)
+    LineStore(clsDatabase& database, const QString& accountID, const ApplyRules& rules,
+              const QList<StatementLine>& lines)
         : mDatabase(database), mAccountID(accountID), mRules(rules),
           mInsert(database.connection(), QStringLiteral("Trans"),
                   {QStringLiteral("AccountID"), QStringLiteral("FITID"), QStringLiteral("CheckID"),
@@ -202,11 +251,12 @@ public:
                    QStringLiteral("PayeeName"), QStringLiteral("Category"),
                    QStringLiteral("Sequence")}),
           // Only this apply adds transactions meanwhile: each takes the next number.
-          mNextSequence(database.GetNextSequence()) {}
+          mNextSequence(database.GetNextSequence()) {
+        loadBudgetRows(lines);
+    }
 
     void storeTransaction(const StatementLine& line) {
-        const QString budget =
-            line.category + QChar(1) + QString::number(qint64(line.year) * 100 + line.period);
+        const QString budget = budgetKey(line.category, line.year, line.period);
         // With a budget row to make there are two writes, which a failure undoes together.
         std::optional<Transaction> both;
         if (!mBudgetRows.contains(budget)) {
@@ -233,6 +283,35 @@ public:
     }
 
 private:
+    static QString budgetKey(const QString& category, qint64 year, qint64 period) {
+        return category + QChar(1) + QString::number(year * 100 + period);
+    }
+
+    // The budget rows of the statement's years that the lines' months may need: one query
+    // instead of one a month and category. A row of other types is left to the check of
+    // each line.
+    void loadBudgetRows(const QList<StatementLine>& lines) {
+        std::optional<qint32> first;
+        std::optional<qint32> last;
+        for (const StatementLine& line : lines) {
+            if (line.kind != StatementLine::Kind::Transaction || !line.error.isEmpty())
+                continue;
+            first = std::min(first.value_or(line.year), line.year);
+            last = std::max(last.value_or(line.year), line.year);
+        }
+        if (!first)
+            return;
+        Statement rows(mDatabase.connection(),
+                       QStringLiteral("SELECT Category, Year, Period FROM Budget WHERE Year >= ? "
+                                      "AND Year <= ? AND typeof(Year) = 'integer' AND "
+                                      "typeof(Period) = 'integer' AND typeof(Category) = 'text'"));
+        rows.bind({*first, *last});
+        while (rows.step())
+            mBudgetRows.insert(budgetKey(rows.value(0, FieldType::Text).toText(),
+                                         rows.value(1, FieldType::Unknown).toInt64(),
+                                         rows.value(2, FieldType::Unknown).toInt64()));
+    }
+
     clsDatabase& mDatabase;
     const QString& mAccountID;
     const ApplyRules& mRules;
@@ -250,12 +329,10 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
     // One transaction for speed; what was stored before a refusal is committed. The rows
     // held are read inside it, so another writer cannot add any in between.
     Transaction batch(connection);
-    if (rules.duplicates == ApplyRules::Duplicates::ByValues)
-        Schema::createImportIndexes(connection);
-    HeldRows held(connection, accountID, rules);
+    HeldRows held(connection, accountID, rules, statement.lines);
     BulkTrigger bulk = MonthSums::BulkInsert(connection);
     BulkTrigger searched = TransSearch::BulkInsert(connection);
-    LineStore store(database, accountID, rules);
+    LineStore store(database, accountID, rules, statement.lines);
     const qsizetype total = statement.lines.size();
     for (qsizetype done = 0; done < total; ++done) {
         const StatementLine& line = statement.lines.at(done);

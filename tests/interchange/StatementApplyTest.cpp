@@ -203,6 +203,33 @@ private slots:
         QCOMPARE(fitids(), (QStringList{"first|1", "first|1", "first|2", "next|3"}));
     }
 
+    // Only the rows on the statement's days are compared: a held row on its first or its
+    // last day counts, whatever the rule.
+    void heldOnTheStatementsEdges_data() {
+        QTest::addColumn<ApplyRules::Duplicates>("rule");
+        QTest::newRow("without FITIDs") << ApplyRules::Duplicates::ByFitid;
+        QTest::newRow("by values") << ApplyRules::Duplicates::ByValues;
+        QTest::newRow("by description") << ApplyRules::Duplicates::ByDescription;
+    }
+    void heldOnTheStatementsEdges() {
+        QFETCH(ApplyRules::Duplicates, rule);
+        const auto on = [](int month, int day, qint64 whole) {
+            StatementLine line = transaction(QString(), whole);
+            line.postDate = QDate(2006, month, day);
+            line.period = month;
+            return line;
+        };
+        const auto rules = [rule](const QString& batch) {
+            return rule == ApplyRules::Duplicates::ByFitid ? fitidRules() : valueRules(batch, rule);
+        };
+        ApplyOutcome outcome =
+            apply({on(2, 28, 1), on(3, 5, 2), on(3, 31, 3), on(4, 1, 4)}, rules("first"));
+        QCOMPARE(outcome.stored, qsizetype(4));
+        outcome = apply({on(3, 5, 2), on(3, 20, 5), on(3, 31, 3)}, rules("next"));
+        QCOMPARE(outcome.present, qsizetype(2));
+        QCOMPARE(outcome.stored, qsizetype(1));
+    }
+
     // A line that cannot be read, or that the database refuses, is listed with why; it ends
     // the apply or is left out alone, as the rules say.
     void refused_data() {
