@@ -13,24 +13,25 @@ QList<BenchCase> Cases(const DataSize& size) {
     const QString ofxSmall = QStringLiteral("ofx-small.ofx");
     const QString ofxLarge = QStringLiteral("ofx-large.ofx");
     const QString into = QStringLiteral(" into an account of %1 transactions").arg(main);
-    // The large OFX import's target; a CSV, read field by field once its mapping is settled,
-    // may take twice as long.
-    const double ofxLargeSeconds = 1.0;
+    const QString reportAnchor =
+        QStringLiteral("anchor: SUM(Amount) of the same months GROUP BY Year, Period");
+    const QString viewAnchor =
+        QStringLiteral("anchor: the view's queries, every row read, and one paint of an empty "
+                       "grid of the same size");
     return {
         {.name = QStringLiteral("import-ofx-small"),
          .title = QStringLiteral("import a %1-line OFX").arg(small) + into,
-         .targetSeconds = 0.1,
-         .statement = ofxSmall},
+         .statement = ofxSmall,
+         .floorRatio = 1.5},
         {.name = QStringLiteral("import-ofx-large"),
          .title = QStringLiteral("import a %1-line OFX").arg(large) + into,
-         .targetSeconds = ofxLargeSeconds,
-         .targetMegabytes = 150,
-         .statement = ofxLarge},
+         .statement = ofxLarge,
+         .floorRatio = 1.3},
         {.name = QStringLiteral("reimport-ofx-large"),
          .title = QStringLiteral("re-import the same %1-line OFX (every line skipped)").arg(large),
-         .targetSeconds = 0.5,
          .statement = ofxLarge,
-         .again = true},
+         .again = true,
+         .floorRatio = 1.5},
         {.name = QStringLiteral("undo-import-ofx-large"),
          .title = QStringLiteral("undo the import of a %1-line OFX").arg(large),
          .targetSeconds = 1.0,
@@ -38,16 +39,17 @@ QList<BenchCase> Cases(const DataSize& size) {
          .undo = true},
         {.name = QStringLiteral("import-qif-small"),
          .title = QStringLiteral("import a %1-record QIF").arg(small) + into,
-         .statement = QStringLiteral("qif-small.qif")},
+         .statement = QStringLiteral("qif-small.qif"),
+         .floorRatio = 2},
         {.name = QStringLiteral("import-qif-large"),
          .title = QStringLiteral("import a %1-record QIF").arg(large) + into,
-         .targetSeconds = 1.5,
-         .statement = QStringLiteral("qif-large.qif")},
+         .statement = QStringLiteral("qif-large.qif"),
+         .floorRatio = 1.5},
         {.name = QStringLiteral("import-csv-large"),
-         .title = QStringLiteral("import a %1-line CSV").arg(large) + into +
-                  QStringLiteral(" (within 2× the OFX import)"),
-         .targetSeconds = 2 * ofxLargeSeconds,
-         .statement = QStringLiteral("csv-large.csv")},
+         .title = QStringLiteral("import a %1-line CSV").arg(large) + into,
+         .statement = QStringLiteral("csv-large.csv"),
+         .relativeTo = QStringLiteral("import-ofx-large"),
+         .relativeRatio = 1.5},
         {.name = QStringLiteral("export"),
          .title = QStringLiteral("export an account of %1 transactions").arg(main),
          .targetSeconds = 0.5},
@@ -61,20 +63,20 @@ QList<BenchCase> Cases(const DataSize& size) {
                       .arg(size.accounts)
                       .arg(size.years),
          .targetSeconds = 0.2,
-         .sqlAnchor = true},
+         .anchorTitle = reportAnchor},
         {.name = QStringLiteral("report-spending"),
          .title = QStringLiteral("spending report by category, last 12 months"),
          .targetSeconds = 0.2,
-         .sqlAnchor = true},
+         .anchorTitle = reportAnchor},
         {.name = QStringLiteral("report-budget"),
          .title = QStringLiteral("budget against actual of %1 categories, last 12 months")
                       .arg(size.groups * size.categoriesPerGroup),
          .targetSeconds = 0.2,
-         .sqlAnchor = true},
+         .anchorTitle = reportAnchor},
         {.name = QStringLiteral("report-income"),
          .title = QStringLiteral("income and expense report, last 12 months"),
          .targetSeconds = 0.2,
-         .sqlAnchor = true},
+         .anchorTitle = reportAnchor},
         {.name = QStringLiteral("find-text"),
          .title = QStringLiteral("find a text of one transaction in 20 among %1, all months")
                       .arg(size.transactions),
@@ -84,13 +86,15 @@ QList<BenchCase> Cases(const DataSize& size) {
                       .arg(size.transactions)},
         {.name = QStringLiteral("view-register"),
          .title = QStringLiteral("register view of one month of the main account"),
-         .targetSeconds = 0.02,
-         .window = true},
+         .window = true,
+         .anchorTitle = viewAnchor,
+         .anchorRatio = 2},
         {.name = QStringLiteral("view-budget"),
          .title = QStringLiteral("budget view of %1 categories, every Actual and footer")
                       .arg(size.groups * size.categoriesPerGroup),
-         .targetSeconds = 0.05,
-         .window = true},
+         .window = true,
+         .anchorTitle = viewAnchor,
+         .anchorRatio = 2},
         {.name = QStringLiteral("view-networth"),
          .title = QStringLiteral("net worth view of %1 accounts").arg(size.accounts),
          .targetSeconds = 0.05,
@@ -117,7 +121,7 @@ int RunCase(const BenchCase& info, const QString& work, const DataSize& size, in
             bool anchor) {
     try {
         const CaseSteps steps =
-            info.window ? WindowCase(info, work, size) : DataCase(info, work, size, anchor);
+            info.window ? WindowCase(info, work, size, anchor) : DataCase(info, work, size, anchor);
         if (steps.setup)
             steps.setup();
         for (int i = 0; i <= runs; ++i) {

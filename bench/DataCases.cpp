@@ -171,7 +171,7 @@ CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& s
         return steps;
     }
     const QString large = clsDatabase::DatabasePath(DataGenerator::LargeFolder(work));
-    if (info.sqlAnchor)
+    if (!info.anchorTitle.isEmpty())
         return ReportCase(info, household, large, anchor);
     steps.setup = [=] { household->openCopy(large); };
     if (info.name.startsWith(u"find-")) {

@@ -160,6 +160,12 @@ struct Anchor {
     double largestRatio;
 };
 
+// "case ≤ 2× floor"; "-" when the ratio is not judged.
+QString goalText(double largestRatio, QStringView anchor) {
+    return largestRatio > 0 ? QStringLiteral("case ≤ %1× %2").arg(largestRatio).arg(anchor)
+                            : QStringLiteral("-");
+}
+
 QString yesNo(bool met, bool judged) {
     return judged ? (met ? QStringLiteral("yes") : QStringLiteral("**no**")) : QStringLiteral("-");
 }
@@ -193,14 +199,22 @@ int RunAll(const QString& work, bool tiny, int runs) {
                             QStringLiteral("--runs"), QString::number(runs)});
         failed = failed || !measured.ok;
         std::vector<Anchor> anchors;
-        if (info.sqlAnchor) {
-            const Measured aggregate = measureProgram(
+        if (!info.anchorTitle.isEmpty()) {
+            const Measured own = measureProgram(
                 {self, QStringLiteral("case"), info.name, work, sizeFlag, QStringLiteral("--runs"),
                  QString::number(runs), QStringLiteral("--anchor")});
-            failed = failed || !aggregate.ok;
-            anchors.push_back({QStringLiteral("anchor: SUM(Amount) of the same months GROUP BY "
-                                              "Year, Period"),
-                               aggregate, QStringLiteral("-"), 0});
+            failed = failed || !own.ok;
+            anchors.push_back(
+                {info.anchorTitle, own, goalText(info.anchorRatio, u"anchor"), info.anchorRatio});
+        }
+        if (!info.relativeTo.isEmpty()) {
+            const auto earlier = std::find_if(results.cbegin(), results.cend(), [&](const auto& r) {
+                return std::get<0>(r).name == info.relativeTo;
+            });
+            if (earlier != results.cend())
+                anchors.push_back({QStringLiteral("anchor: ") + std::get<0>(*earlier).title,
+                                   std::get<1>(*earlier), goalText(info.relativeRatio, u"it"),
+                                   info.relativeRatio});
         }
         if (!info.statement.isEmpty()) {
             // The floor's key is the one the import compares: the extension names it.
@@ -215,7 +229,7 @@ int RunAll(const QString& work, bool tiny, int runs) {
             anchors.push_back({info.again ? QStringLiteral("anchor: storage floor, the same rows "
                                                            "inserted again (all ignored)")
                                           : QStringLiteral("anchor: storage floor, the same rows"),
-                               floorRun, QStringLiteral("case ≤ 2× floor"), 2});
+                               floorRun, goalText(info.floorRatio, u"floor"), info.floorRatio});
             if (format == u"ofx" && !ofxdump.isEmpty()) {
                 if (!ofxdumpRuns.contains(info.statement))
                     ofxdumpRuns.insert(
@@ -240,20 +254,26 @@ int RunAll(const QString& work, bool tiny, int runs) {
                QStringLiteral("max s"), QStringLiteral("peak MB"), QStringLiteral("target"),
                QStringLiteral("met"), QStringLiteral("case / anchor")});
     printLine(QStringList(8, QStringLiteral("---")));
+    int missed = 0;
+    const auto count = [&](bool met, bool judged) {
+        missed += judged && !met ? 1 : 0;
+        return yesNo(met, judged);
+    };
     for (const auto& [info, measured, anchors] : results) {
-        QString target;
+        QStringList targets;
         bool met = measured.ok;
         if (info.targetSeconds > 0) {
-            target = QStringLiteral("< %1 s").arg(info.targetSeconds);
+            targets << QStringLiteral("< %1 s").arg(info.targetSeconds);
             met = met && measured.median() < info.targetSeconds;
         }
         if (info.targetMegabytes > 0) {
-            target += QStringLiteral(", < %1 MB").arg(info.targetMegabytes);
+            targets << QStringLiteral("< %1 MB").arg(info.targetMegabytes);
             met = met && double(measured.peakKilobytes) / 1024.0 < info.targetMegabytes;
         }
         printLine(QStringList{info.title} + timeCells(measured) +
-                  QStringList{target.isEmpty() ? QStringLiteral("-") : target,
-                              yesNo(met, !tiny && !target.isEmpty()), QString()});
+                  QStringList{targets.isEmpty() ? QStringLiteral("-")
+                                                : targets.join(QStringLiteral(", ")),
+                              count(met, !tiny && !targets.isEmpty()), QString()});
         for (const Anchor& anchor : anchors) {
             const double ratio = anchor.measured.ok && measured.ok && anchor.measured.median() > 0
                                      ? measured.median() / anchor.measured.median()
@@ -261,11 +281,13 @@ int RunAll(const QString& work, bool tiny, int runs) {
             const bool judged = !tiny && ratio > 0 && anchor.largestRatio > 0;
             printLine(QStringList{QStringLiteral("&nbsp;&nbsp;") + anchor.title} +
                       timeCells(anchor.measured) +
-                      QStringList{anchor.goal, yesNo(ratio <= anchor.largestRatio, judged),
+                      QStringList{anchor.goal, count(ratio <= anchor.largestRatio, judged),
                                   ratio > 0 ? QString::number(ratio, 'f', 2) + u'×'
                                             : QStringLiteral("-")});
         }
     }
+    if (!tiny)
+        std::printf(missed == 0 ? "\nEvery target met.\n" : "\n%d targets missed.\n", missed);
     if (ofxdump.isEmpty())
         std::printf("\nofxdump is not installed (Debian package ofx): its anchor is left out.\n");
     std::fflush(stdout);

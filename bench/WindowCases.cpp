@@ -1,10 +1,13 @@
 // The cases of the main window: the views and the start-up, on the large household.
 #include "AppError.h"
 #include "BenchUi.h"
+#include "BenchView.h"
 #include "Cases.h"
 #include "DataGenerator.h"
 #include "FirstPaint.h"
 #include "OVGrid.h"
+#include "Recordset.h"
+#include "clsDatabase.h"
 #include "frmController.h"
 
 #include <QAbstractItemModel>
@@ -51,7 +54,19 @@ struct Window {
         controller->TreeView->setFocus();
         controller->TreeView->setCurrentItem(node);
         emit controller->TreeView->itemClicked(node, 0);
-        controller->repaint();
+        paintPending();
+    }
+
+    // Paints what the last change left to paint, as the event loop would next; the grid must
+    // be among it.
+    void paintPending() {
+        FirstPaint watch;
+        controller->Grid->InnerGrid()->viewport()->installEventFilter(&watch);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        controller->Grid->InnerGrid()->viewport()->removeEventFilter(&watch);
+        if (!watch.painted)
+            throw AppError(QStringLiteral("The view change did not paint the grid."));
     }
 
     // What the grid shows in every cell, computed ones and group footers included.
@@ -69,15 +84,56 @@ struct Window {
     }
 };
 
+// What a view's change is measured against: the rows of the same view read by a data store
+// of its own, its totals, and one paint of an empty grid of the size the window gives it.
+struct ViewAnchor {
+    BenchView view;
+    std::unique_ptr<clsDatabase> database;
+    std::unique_ptr<OVGrid> grid;
+
+    ViewAnchor(ViewKind kind, const QString& folder) : view(kind) {
+        QSize size;
+        {
+            Window window;
+            window.start(folder);
+            size = window.controller->Grid->size();
+        }
+        database = std::make_unique<clsDatabase>(folder, view);
+        grid = std::make_unique<OVGrid>();
+        grid->resize(size);
+        grid->show();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void run() {
+        Recordset& rows = database->GetRows();
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            for (int field = 0; field < rows.FieldCount(); ++field)
+                rows.Value(field);
+        }
+        Currency total1;
+        Currency total2;
+        database->CalcTotals(total1, total2);
+        grid->repaint();
+    }
+};
+
 } // namespace
 
-CaseSteps WindowCase(const BenchCase& info, const QString& work, const DataSize&) {
-    auto window = std::make_shared<Window>();
+CaseSteps WindowCase(const BenchCase& info, const QString& work, const DataSize&, bool anchor) {
     const QString folder = DataGenerator::LargeFolder(work);
+    CaseSteps steps;
+    if (anchor) {
+        auto own = std::make_shared<std::unique_ptr<ViewAnchor>>();
+        const ViewKind kind = info.name == u"view-budget" ? ViewKind::Budget : ViewKind::Register;
+        steps.setup = [=] { *own = std::make_unique<ViewAnchor>(kind, folder); };
+        steps.run = [=] { (*own)->run(); };
+        return steps;
+    }
+    auto window = std::make_shared<Window>();
     const QString netWorth = QStringLiteral("1");
     const QString budget = QStringLiteral("2");
     const QString account = QStringLiteral("4") + FieldSeparator + DataGenerator::MainAccount();
-    CaseSteps steps;
     steps.check = [=] { window->requireNoMessage(); };
     if (info.name == u"startup") {
         steps.prepare = [=] { window->controller.reset(); };
