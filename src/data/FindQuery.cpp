@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Statement.h"
+#include "TransSearch.h"
 
 namespace FindQuery {
 
@@ -48,6 +49,7 @@ FindResult Find(Connection& connection, const FindCriteria& criteria, qsizetype 
     QList<Variant> params;
     const QString text = criteria.text.trimmed();
     if (indexable(text)) {
+        TransSearch::CatchUp(connection);
         const QString match = phrase(text);
         if (manyRows(connection, match)) {
             // The unary plus keeps the engine walking the rows by date.

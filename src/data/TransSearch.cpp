@@ -43,6 +43,8 @@ bool kept(Connection& connection) {
 void AddMissing(Connection& connection) {
     // Find lists the newest first: led by the date, this index serves the order.
     Schema::createImportIndexes(connection);
+    connection.execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS TransSearchPending (AfterRow INTEGER NOT NULL)"));
     if (kept(connection))
         return;
     connection.executeScript(
@@ -52,6 +54,26 @@ void AddMissing(Connection& connection) {
                        "fts5(Description, Notes, Category, CheckID, tokenize = 'trigram');") +
         AddTrigger + OtherTriggers);
     connection.execute(QStringLiteral("INSERT INTO TransSearch (%1) ").arg(Columns) + FromTrans);
+    connection.execute(QStringLiteral("DELETE FROM TransSearchPending"));
+}
+
+void CatchUp(Connection& connection) {
+    Variant after;
+    {
+        Statement pending(connection,
+                          QStringLiteral("SELECT MIN(AfterRow) FROM TransSearchPending"));
+        if (pending.step())
+            after = pending.value(0, FieldType::Long);
+    }
+    if (after.isNull())
+        return;
+    // The rows after the mark that the triggers indexed meanwhile are replaced alike.
+    Transaction transaction(connection);
+    connection.execute(QStringLiteral("INSERT OR REPLACE INTO TransSearch (%1) ").arg(Columns) +
+                           FromTrans + QStringLiteral(" WHERE TransID > ?"),
+                       {after});
+    connection.execute(QStringLiteral("DELETE FROM TransSearchPending"));
+    transaction.commit();
 }
 
 void Reindex(Connection& connection, const QStringList& transIDs) {
@@ -69,8 +91,8 @@ void Reindex(Connection& connection, const QStringList& transIDs) {
 
 BulkTrigger BulkInsert(Connection& connection) {
     return BulkTrigger(connection, QStringLiteral("TransSearchAdd"),
-                       QStringLiteral("INSERT INTO TransSearch (%1) ").arg(Columns) + FromTrans +
-                           QStringLiteral(" WHERE TransID > ?"),
+                       QStringLiteral("INSERT INTO TransSearchPending (AfterRow) SELECT ?1 WHERE "
+                                      "EXISTS (SELECT 1 FROM Trans WHERE TransID > ?1)"),
                        AddTrigger);
 }
 

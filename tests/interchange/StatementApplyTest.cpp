@@ -1,4 +1,5 @@
 #include "StatementApply.h"
+#include "FindQuery.h"
 #include "ImportFixture.h"
 #include "TableDump.h"
 #include "TestMain.h"
@@ -305,15 +306,21 @@ private slots:
         QCOMPARE(MonthSumRows(connection, true), MonthSumRows(connection, false));
     }
 
-    // The rows an apply stores in bulk are searchable at once, the insert trigger is back
-    // for the rows after it, and undoing and redoing the apply takes them out and back.
+    // The rows an apply stores in bulk wait to be indexed until the next search, which finds
+    // them; the insert trigger is back for the rows after it, and undoing and redoing the
+    // apply takes them out and back.
     void storedRowsAreSearchable() {
         Connection& connection = f->database->connection();
         f->database->History().Clear();
         apply({transaction("F1", 1, QStringLiteral("Window cleaner")), transaction("F2", 2),
                transaction("F3", 3, QString(), QStringLiteral("5531"))},
               fitidRules());
+        QCOMPARE(SearchRows(connection, true), QStringList());
+        FindCriteria cleaner;
+        cleaner.text = QStringLiteral("cleaner");
+        QCOMPARE(FindQuery::Find(connection, cleaner, 10).rows.size(), qsizetype(1));
         QCOMPARE(SearchRows(connection, true), SearchRows(connection, false));
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM TransSearchPending")), 0);
         QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM TransSearch WHERE TransSearch "
                                          "MATCH '\"cleaner\" OR \"5531\"'")),
                  2);
