@@ -5,7 +5,6 @@
 #include "NoneCategory.h"
 #include "Reconciliation.h"
 #include "RowInserter.h"
-#include "Schema.h"
 #include "Statement.h"
 #include "TransSearch.h"
 #include "Variant.h"

@@ -86,26 +86,12 @@ private slots:
             // The tables the program adds beside the schema's own come with the first opening.
             QCOMPARE(column(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
                                 "NOT LIKE 'sqlite%' ORDER BY name"),
-                     QStringList({"Account",
-                                  "AccountMonth",
-                                  "Budget",
-                                  "CsvMapping",
-                                  "Investment",
-                                  "Loan",
-                                  "SampleAccount",
-                                  "SampleBudget",
-                                  "Schedule",
-                                  "Trans",
-                                  "TransSearch",
-                                  "TransSearchPending",
-                                  "TransSearch_config",
-                                  "TransSearch_content",
-                                  "TransSearch_data",
-                                  "TransSearch_docsize",
-                                  "TransSearch_idx",
-                                  "TransState",
-                                  "TransferLink",
-                                  "_SchemaVersion"}));
+                     QStringLiteral("Account AccountMonth Budget CsvMapping Investment Loan "
+                                    "SampleAccount SampleBudget Schedule Trans TransSearch "
+                                    "TransSearchPending TransSearch_config TransSearch_content "
+                                    "TransSearch_data TransSearch_docsize TransSearch_idx "
+                                    "TransState TransferLink _SchemaVersion")
+                         .split(u' '));
             QCOMPARE(column(db, "SELECT COUNT(*) FROM CsvMapping"), QStringList{"0"});
         }
         // The file as it was lies beside it, and opens at the old version.
