@@ -18,6 +18,9 @@ QList<BenchCase> Cases(const DataSize& size) {
     const QString viewAnchor =
         QStringLiteral("anchor: the view's queries, every row read, and one paint of an empty "
                        "grid of the same size");
+    const QString budgetAnchor =
+        QStringLiteral("anchor: the view's queries, every row read, the month's spending by "
+                       "category in one query, and one paint of an empty grid of the same size");
     return {
         {.name = QStringLiteral("import-ofx-small"),
          .title = QStringLiteral("import a %1-line OFX").arg(small) + into,
@@ -93,7 +96,7 @@ QList<BenchCase> Cases(const DataSize& size) {
          .title = QStringLiteral("budget view of %1 categories, every Actual and footer")
                       .arg(size.groups * size.categoriesPerGroup),
          .window = true,
-         .anchorTitle = viewAnchor,
+         .anchorTitle = budgetAnchor,
          .anchorRatio = 2},
         {.name = QStringLiteral("view-networth"),
          .title = QStringLiteral("net worth view of %1 accounts").arg(size.accounts),

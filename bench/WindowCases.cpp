@@ -2,6 +2,7 @@
 #include "AppError.h"
 #include "BenchUi.h"
 #include "BenchView.h"
+#include "BudgetQueries.h"
 #include "Cases.h"
 #include "DataGenerator.h"
 #include "FirstPaint.h"
@@ -85,7 +86,8 @@ struct Window {
 };
 
 // What a view's change is measured against: the rows of the same view read by a data store
-// of its own, its totals, and one paint of an empty grid of the size the window gives it.
+// of its own, its totals (and the budget's spending by category), and one paint of an empty
+// grid of the size the window gives it.
 struct ViewAnchor {
     BenchView view;
     std::unique_ptr<clsDatabase> database;
@@ -114,6 +116,8 @@ struct ViewAnchor {
         Currency total1;
         Currency total2;
         database->CalcTotals(total1, total2);
+        if (view.View() == ViewKind::Budget)
+            BudgetQueries::Actuals(*database, view.Year(), view.Period());
         grid->repaint();
     }
 };

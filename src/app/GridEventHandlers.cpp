@@ -259,10 +259,7 @@ Variant frmController::stateLetter(int dataRow) {
 }
 
 Variant frmController::actualSpending(const QString& category) {
-    const clsView& view = *mGlobals.View;
-    const auto actual =
-        BudgetQueries::Actual(*mGlobals.Database, view.Year(), view.Period(), category);
-    return actual ? Variant(*actual) : Variant();
+    return mGlobals.View->ActualOf(category);
 }
 
 void frmController::FetchCellTip(qint32 RowKey, qint32, qint32, QString& CellTipText) {

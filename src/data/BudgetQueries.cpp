@@ -18,18 +18,22 @@ std::optional<Currency> sum(Statement& query) {
 
 } // namespace
 
-std::optional<Currency> Actual(clsDatabase& db, qint32 year, qint32 period,
-                               const QString& category) {
-    // With bound values the text is the same for every row, so it is prepared only once:
-    // preparing it anew took half the time of a budget view's Actual column.
+QHash<QString, Currency> Actuals(clsDatabase& db, qint32 year, qint32 period) {
+    // A category of another type equals no text the budget asks with.
     Statement query(db.connection(),
-                    QStringLiteral("SELECT SUM( Amount ) AS TotActual FROM Account INNER JOIN "
-                                   "Trans ON Account.AccountID = Trans.AccountID WHERE "
-                                   "Account.BudgetInclude = TRUE AND Year = ? AND Period = ? AND "
-                                   "Category = ? AND ") +
-                        Transfers::NotATransfer);
-    query.bind({year, period, category});
-    return sum(query);
+                    QStringLiteral("SELECT Category, SUM( Amount ) AS TotActual FROM Account "
+                                   "INNER JOIN Trans ON Account.AccountID = Trans.AccountID "
+                                   "WHERE Account.BudgetInclude = TRUE AND Year = ? AND "
+                                   "Period = ? AND typeof(Category) = 'text' AND ") +
+                        Transfers::NotATransfer + QStringLiteral(" GROUP BY Category"));
+    query.bind({year, period});
+    QHash<QString, Currency> actuals;
+    while (query.step()) {
+        const Variant sum = query.value(1, FieldType::Currency);
+        if (!sum.isNull())
+            actuals.insert(query.value(0, FieldType::Text).toText(), sum.toCurrency());
+    }
+    return actuals;
 }
 
 QList<ActualTransaction> ActualTransactions(clsDatabase& db, qint32 year, qint32 period,

@@ -3,6 +3,7 @@
 #include "Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,9 @@ class clsDatabase;
 // the budget, against its categories and category groups.
 namespace BudgetQueries {
 
-// The month's spending in one category; none when it has no such transaction.
-std::optional<Currency> Actual(clsDatabase& db, qint32 year, qint32 period,
-                               const QString& category);
+// The month's spending by category, in one pass; a category without such a transaction
+// (or with only empty amounts) is not listed.
+QHash<QString, Currency> Actuals(clsDatabase& db, qint32 year, qint32 period);
 
 // One transaction counted in a category's actual spending.
 struct ActualTransaction {
@@ -24,7 +25,8 @@ struct ActualTransaction {
     QString description;
     std::optional<Currency> amount;
 };
-// The transactions behind Actual, in the order the engine returns them.
+// The transactions behind a category's actual spending, in the order the engine returns
+// them.
 QList<ActualTransaction> ActualTransactions(clsDatabase& db, qint32 year, qint32 period,
                                             const QString& category);
 

@@ -155,6 +155,12 @@ Variant clsView::BalanceAt(int dataRow) {
     return balance ? Variant(*balance) : Variant();
 }
 
+Variant clsView::ActualOf(const QString& category) {
+    const std::optional<Currency> actual =
+        mActuals.Of(*mControls.Grid, *mDatabase, *this, category);
+    return actual ? Variant(*actual) : Variant();
+}
+
 bool clsView::GridActive() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus && (focus == mControls.Grid || mControls.Grid->isAncestorOf(focus));

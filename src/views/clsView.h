@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BudgetActualColumn.h"
 #include "RunningBalanceColumn.h"
 #include "Transfers.h"
 #include "Variant.h"
@@ -45,6 +46,8 @@ public:
     int BalanceColumn() const { return mBalanceColumn; }
     // The Balance column's value for a row of the bound row set; null when it has none.
     Variant BalanceAt(int dataRow);
+    // The budget's Actual for a category in the month shown; null when it has none.
+    Variant ActualOf(const QString& category);
     // The register shows each transaction's reconciliation state, from the next refresh.
     void SetShowState(bool show) { mShowState = show; }
     bool ShowState() const { return mShowState; }
@@ -99,6 +102,7 @@ private:
     bool mRunningBalance = false;
     int mBalanceColumn = 0;
     RunningBalanceColumn mBalances;
+    BudgetActualColumn mActuals;
     bool mShowState = false;
     int mStateColumn = 0;
     // Each totals box's left edge and width as the layout places it, in pixels.

@@ -293,6 +293,21 @@ private slots:
         QCOMPARE(f->cellText(position, 8), difference);
     }
 
+    // The Actual column sums the month again once the view is shown anew, or another month.
+    void budgetActualFollowsTheRows() {
+        open();
+        f->click("Budget");
+        QCOMPARE(f->cellText(f->positionOf(1, "Food"), 7), QString("-87.70"));
+        f->window->Globals().Database->Execute(
+            "INSERT INTO Trans (Sequence, AccountID, PostDate, Amount, Category, Year, Period) "
+            "VALUES (7, 'C1', '2007-01-20', -123000, 'Food', 2007, 1)");
+        f->window->Globals().View->Refresh();
+        QCOMPARE(f->cellText(f->positionOf(1, "Food"), 7), QString("-100.00"));
+        f->window->Globals().View->SetPeriod(12);
+        f->window->Globals().View->SetYear(2006);
+        QCOMPARE(f->cellText(f->positionOf(1, "Food"), 7), QString());
+    }
+
     // The Difference of a row comes from its own Actual, whatever was asked for before.
     void differenceDoesNotDependOnTheOrderOfRequests() {
         open();

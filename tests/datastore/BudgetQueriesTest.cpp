@@ -50,7 +50,9 @@ INSERT INTO Budget (Year, Period, Category, CategoryGroup, Amount) VALUES
         QFETCH(int, period);
         QFETCH(QString, category);
         QFETCH(std::optional<Currency>, actual);
-        QCOMPARE(BudgetQueries::Actual(*mDb, 2006, period, category), actual);
+        const QHash<QString, Currency> actuals = BudgetQueries::Actuals(*mDb, 2006, period);
+        const auto found = actuals.constFind(category);
+        QCOMPARE(found == actuals.cend() ? std::nullopt : std::optional(*found), actual);
     }
 
     void actualTransactionsAreTheRowsOfTheActual() {

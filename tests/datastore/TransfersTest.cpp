@@ -244,8 +244,8 @@ private slots:
         addRow("CHK", "Food", -20000);
         // An imported row with the same text is spending all the same.
         addRow("CHK", "[Visa Card]", -30000);
-        QCOMPARE(BudgetQueries::Actual(*mDb, 2006, 3, "[Visa Card]"),
-                 std::optional(Currency::fromUnits(-30000)));
+        QCOMPARE(BudgetQueries::Actuals(*mDb, 2006, 3).value("[Visa Card]"),
+                 Currency::fromUnits(-30000));
         QCOMPARE(BudgetQueries::ActualTransactions(*mDb, 2006, 3, "[Visa Card]").size(), 1);
         QCOMPARE(BudgetQueries::GroupActual(*mDb, 2006, 3, "Imported"),
                  Currency::fromUnits(-30000));
