@@ -307,9 +307,7 @@ void frmController::groupFooter(qint32 RowKey, QString& Text) {
     Text = tr("Total (budgeted/actual): ");
     Text += BudgetQueries::GroupBudgeted(*mGlobals.Database, view.Year(), view.Period(), group)
                 .formatMoney();
-    Text += QStringLiteral(" / ") +
-            BudgetQueries::GroupActual(*mGlobals.Database, view.Year(), view.Period(), group)
-                .formatMoney();
+    Text += QStringLiteral(" / ") + mGlobals.View->GroupActualOf(group).formatMoney();
 }
 
 qint32 frmController::selectedNodePosition() const {

@@ -80,6 +80,20 @@ Currency GroupActual(clsDatabase& db, qint32 year, qint32 period, const QString&
     return sum(query).value_or(Currency());
 }
 
+QList<BudgetRow> BudgetRows(clsDatabase& db, qint32 year, qint32 period) {
+    Statement query(db.connection(),
+                    QStringLiteral("SELECT CategoryGroup, Category, typeof(CategoryGroup) = "
+                                   "'text' AND typeof(Category) = 'text' FROM Budget WHERE "
+                                   "Year = ? AND Period = ?"));
+    query.bind({year, period});
+    QList<BudgetRow> rows;
+    while (query.step())
+        rows.append({query.value(0, FieldType::Text).toText(),
+                     query.value(1, FieldType::Text).toText(),
+                     query.value(2, FieldType::Boolean).toBool()});
+    return rows;
+}
+
 QStringList Categories(clsDatabase& db, qint32 year, qint32 period) {
     Statement query(
         db.connection(),

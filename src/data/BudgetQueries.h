@@ -35,6 +35,15 @@ Currency GroupBudgeted(clsDatabase& db, qint32 year, qint32 period, const QStrin
 // The month's spending in the categories of one group, 0 for none.
 Currency GroupActual(clsDatabase& db, qint32 year, qint32 period, const QString& group);
 
+// A budget row's group and category; text is false when either holds another type.
+struct BudgetRow {
+    QString group;
+    QString category;
+    bool text = true;
+};
+// The month's budget rows, in the order the engine returns them.
+QList<BudgetRow> BudgetRows(clsDatabase& db, qint32 year, qint32 period);
+
 // The categories that have a budget row in the month, in the order the engine returns them.
 QStringList Categories(clsDatabase& db, qint32 year, qint32 period);
 

@@ -234,11 +234,13 @@ void Load(clsDatabase& db, const QDate& today) {
 }
 
 bool Present(clsDatabase& db) {
+    // CROSS JOIN keeps the order: from the few sample rows to their rows by number, not
+    // through every account and budget row of a long history.
     Statement query(db.connection(),
-                    QStringLiteral("SELECT EXISTS (SELECT 1 FROM SampleAccount JOIN Account ON "
-                                   "Account.Sequence = SampleAccount.AccountSequence) OR EXISTS "
-                                   "(SELECT 1 FROM SampleBudget JOIN Budget ON Budget.Sequence = "
-                                   "SampleBudget.BudgetSequence)"));
+                    QStringLiteral("SELECT EXISTS (SELECT 1 FROM SampleAccount CROSS JOIN Account "
+                                   "ON Account.Sequence = SampleAccount.AccountSequence) OR "
+                                   "EXISTS (SELECT 1 FROM SampleBudget CROSS JOIN Budget ON "
+                                   "Budget.Sequence = SampleBudget.BudgetSequence)"));
     return query.step() && query.value(0, FieldType::Boolean).toBool();
 }
 

@@ -161,6 +161,10 @@ Variant clsView::ActualOf(const QString& category) {
     return actual ? Variant(*actual) : Variant();
 }
 
+Currency clsView::GroupActualOf(const QString& group) {
+    return mActuals.GroupOf(*mControls.Grid, *mDatabase, *this, group);
+}
+
 bool clsView::GridActive() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus && (focus == mControls.Grid || mControls.Grid->isAncestorOf(focus));

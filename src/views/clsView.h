@@ -48,6 +48,8 @@ public:
     Variant BalanceAt(int dataRow);
     // The budget's Actual for a category in the month shown; null when it has none.
     Variant ActualOf(const QString& category);
+    // The actual total of a budget group in the month shown.
+    Currency GroupActualOf(const QString& group);
     // The register shows each transaction's reconciliation state, from the next refresh.
     void SetShowState(bool show) { mShowState = show; }
     bool ShowState() const { return mShowState; }

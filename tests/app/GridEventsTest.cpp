@@ -303,6 +303,7 @@ private slots:
             "VALUES (7, 'C1', '2007-01-20', -123000, 'Food', 2007, 1)");
         f->window->Globals().View->Refresh();
         QCOMPARE(f->cellText(f->positionOf(1, "Food"), 7), QString("-100.00"));
+        QVERIFY(f->groupLines().contains("Total (budgeted/actual): -$200.00 / -$100.00"));
         f->window->Globals().View->SetPeriod(12);
         f->window->Globals().View->SetYear(2006);
         QCOMPARE(f->cellText(f->positionOf(1, "Food"), 7), QString());
@@ -368,8 +369,19 @@ private slots:
         QCOMPARE(tip(2), QString("unchanged"));
     }
 
+    // A budget row whose category is no text leaves the sums to the engine: the same totals.
+    void groupFooters_data() {
+        QTest::addColumn<bool>("blobCategory");
+        QTest::newRow("text") << false;
+        QTest::newRow("a category of another type") << true;
+    }
     void groupFooters() {
+        QFETCH(bool, blobCategory);
         open();
+        if (blobCategory)
+            f->window->Globals().Database->Execute(
+                "INSERT INTO Budget (Year, Period, Category, CategoryGroup, Amount) VALUES "
+                "(2007, 1, x'41', 'Food', 0)");
         f->click("Budget");
         QCOMPARE(f->groupLines().filter("Total"),
                  QStringList({"Total (budgeted/actual): $0.00 / $0.00",
