@@ -43,6 +43,15 @@ inline bool HoldAmountEdit(RunningProgram& program) {
     });
 }
 
+// Imports the file through File > Import and the real file chooser; false when the window
+// did not come back from the import.
+inline bool ImportFile(RunningProgram& program, const QString& path) {
+    program.Keys(QStringLiteral("ctrl+i"));
+    return program.ChooseFile(path) && program.WaitUntil([](const QJsonObject& s) {
+        return !s.contains(u"modal") && !s[u"status"].toString().startsWith(u"Importing");
+    });
+}
+
 // Deletes the shown register's row of that description through Edit > Delete Record,
 // answered in the real message box; false when the row is still there.
 inline bool DeleteRow(RunningProgram& program, const QString& description) {

@@ -18,7 +18,6 @@ private:
     // A statement of Checking (CHK-1) with a transaction on each of the month's first 28
     // days, in turn; its path.
     static QString writeStatement(const QString& folder);
-    static bool importFile(RunningProgram& program, const QString& path);
 };
 
 QString LastImportTest::writeStatement(const QString& folder) {
@@ -42,15 +41,6 @@ QString LastImportTest::writeStatement(const QString& folder) {
     return path;
 }
 
-bool LastImportTest::importFile(RunningProgram& program, const QString& path) {
-    program.Keys(QStringLiteral("ctrl+i"));
-    if (!program.ChooseFile(path))
-        return false;
-    return program.WaitUntil([](const QJsonObject& s) {
-        return !s.contains(u"modal") && !s[u"status"].toString().startsWith(u"Importing");
-    });
-}
-
 void LastImportTest::summaryStandsUntilTheNextCommand() {
     RunningProgram program(E2e::TheDesktop());
     E2E_START(program, E2e::Household());
@@ -58,7 +48,7 @@ void LastImportTest::summaryStandsUntilTheNextCommand() {
     QVERIFY(!path.isEmpty());
     QCOMPARE(program.State()[u"enabled"][u"mnuF_LastImport"].toBool(), false);
 
-    QVERIFY2(importFile(program, path), program.Describe().constData());
+    QVERIFY2(E2e::ImportFile(program, path), program.Describe().constData());
     const QDate first(RunningProgram::Year(), RunningProgram::Period(), 1);
     const QString imported =
         QStringLiteral("Imported %1 transactions into Checking; 1 %2 - 28 %2 %3")
@@ -78,7 +68,7 @@ void LastImportTest::summaryStandsUntilTheNextCommand() {
     QCOMPARE(program.State()[u"status"].toString(), imported);
 
     // Adding nothing, the import asks nothing and says so.
-    QVERIFY2(importFile(program, path), program.Describe().constData());
+    QVERIFY2(E2e::ImportFile(program, path), program.Describe().constData());
     const QString nothingNew =
         QStringLiteral("Nothing new: all %1 transactions were already present.").arg(Lines);
     E2E_WAIT(program, [&](const QJsonObject& state) { return state[u"status"] == nothingNew; });

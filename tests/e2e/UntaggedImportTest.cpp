@@ -18,12 +18,8 @@ private:
 };
 
 bool UntaggedImportTest::importFile(RunningProgram& program, const QString& path) {
-    program.Keys(QStringLiteral("ctrl+i"));
-    if (!program.ChooseFile(path))
-        return false;
-    return program.WaitUntil([](const QJsonObject& s) {
-        return !s.contains(u"modal") && !s[u"status"].toString().startsWith(u"Importing") &&
-               RunningProgram::LineOf(s, 2, QStringLiteral("Corner Bakery")) > 0;
+    return E2e::ImportFile(program, path) && program.WaitUntil([](const QJsonObject& s) {
+        return RunningProgram::LineOf(s, 2, QStringLiteral("Corner Bakery")) > 0;
     });
 }
 
