@@ -11,9 +11,11 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: otw-makedb PATH\n");
-        return 2;
+    // An option is never taken for a file name: "./-name" writes a file that starts with a dash.
+    if (args.size() != 2 || args.at(1).startsWith(u'-')) {
+        const bool asked = args.size() == 2 && (args.at(1) == u"--help" || args.at(1) == u"-h");
+        std::fprintf(asked ? stdout : stderr, "usage: otw-makedb PATH\n");
+        return asked ? 0 : 2;
     }
     const QString& path = args.at(1);
     if (QFileInfo::exists(path))
