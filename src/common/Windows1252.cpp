@@ -14,12 +14,13 @@ constexpr std::array<char16_t, 32> High = {
 } // namespace
 
 QString Windows1252::Decode(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Latin-1 agrees with it but for 0x80 to 0x9F, and Qt reads Latin-1 fast.
+    QString text = QString::fromLatin1(bytes);
     QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        *out++ =
-            QChar(byte >= 0x80 && byte < 0xA0 ? High[byte - 0x80] : static_cast<char16_t>(byte));
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte >= 0x80 && byte < 0xA0)
+            out[at] = QChar(High[byte - 0x80]);
     }
     return text;
 }

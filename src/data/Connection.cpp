@@ -252,6 +252,21 @@ FieldType Connection::columnTypeAnyTable(const QString& column) {
     return FieldType::Unknown;
 }
 
+bool Connection::comparesAsBytes(const QString& table, const QString& column) const {
+    const char* declared = nullptr;
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(mDb, "main", table.toUtf8().constData(),
+                                      column.toUtf8().constData(), &declared, &collation, nullptr,
+                                      nullptr, nullptr) != SQLITE_OK)
+        return false;
+    // The engine's rules of affinity: a type naming INT is an integer's, then one naming a
+    // text is a text's.
+    const QByteArray type = QByteArray(declared ? declared : "").toUpper();
+    const bool text = !type.contains("INT") &&
+                      (type.contains("CHAR") || type.contains("CLOB") || type.contains("TEXT"));
+    return text && collation && qstricmp(collation, "BINARY") == 0;
+}
+
 QByteArray Connection::serialize() {
     sqlite3_int64 size = 0;
     unsigned char* bytes = sqlite3_serialize(mDb, "main", &size, 0);

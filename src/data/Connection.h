@@ -32,6 +32,9 @@ public:
     FieldType columnType(const QString& table, const QString& column);
     // The storage type of a column of that name in any table, the first found.
     FieldType columnTypeAnyTable(const QString& column);
+    // Whether the engine compares the column's values with a bound text byte by byte: the
+    // column turns what it stores into text and has no collation of its own.
+    bool comparesAsBytes(const QString& table, const QString& column) const;
 
     // The bytes of the database file as the engine reads it, consistent also inside a
     // transaction that has not changed anything yet.

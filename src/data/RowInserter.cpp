@@ -26,7 +26,7 @@ void RowInserter::Insert(const QList<Variant>& values) {
             QCoreApplication::translate("RowInserter", "A row of %1 values for %2 columns.")
                 .arg(values.size())
                 .arg(mTypes.size()));
-    mInsert->reset();
+    // Every parameter is bound anew; the statement was reset after its last step.
     for (int i = 0; i < int(mTypes.size()); ++i)
         mInsert->bind(i + 1, coerceToField(values.at(i), mTypes[i]), mTypes[i]);
     mInsert->step();

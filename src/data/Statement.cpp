@@ -132,6 +132,11 @@ FieldType Statement::columnDeclaredType(int column) const {
     return fieldTypeFromDeclaration(fromUtf8(sqlite3_column_decltype(mStmt, column)));
 }
 
+QByteArrayView Statement::bytes(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mStmt, column));
+    return QByteArrayView(text, sqlite3_column_bytes(mStmt, column));
+}
+
 Variant Statement::value(int column, FieldType type) const {
     const int storage = sqlite3_column_type(mStmt, column);
     switch (storage) {

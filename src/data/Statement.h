@@ -3,6 +3,7 @@
 #include "FieldType.h"
 #include "Variant.h"
 
+#include <QByteArrayView>
 #include <QList>
 
 struct sqlite3;
@@ -30,6 +31,9 @@ public:
     QString columnOrigin(int column) const;
     FieldType columnDeclaredType(int column) const;
     Variant value(int column, FieldType type) const;
+    // The column's value as the engine's text, byte for byte, for comparing as it does;
+    // valid until the next step.
+    QByteArrayView bytes(int column) const;
 
     const QString& sql() const { return mSql; }
     sqlite3_stmt* handle() const { return mStmt; }

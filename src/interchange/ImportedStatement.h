@@ -38,6 +38,14 @@ struct StatementLine {
     QString error;
 };
 
+} // namespace modImport
+
+// Its members all move by their bytes, so a growing list of lines moves none of them one
+// by one.
+Q_DECLARE_TYPEINFO(modImport::StatementLine, Q_RELOCATABLE_TYPE);
+
+namespace modImport {
+
 struct ImportedStatement {
     bool hasAccount = false; // whether the file names its account
     QString accountID;       // as the file names it

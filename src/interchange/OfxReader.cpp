@@ -274,11 +274,13 @@ QList<ImportedStatement> ReadOfx(const QString& fileText, const QLocale& locale)
     ImportedStatement statement;
     qsizetype at = fromPosition(6);
     qsizetype account = text.indexOf(AccountTag, at);
+    qsizetype open = text.indexOf(Opening, at);
     for (int number = 1;;) {
         // An account inside a transaction (its transfer's other side) starts no statement.
         if (account >= 0 && account < at)
             account = text.indexOf(AccountTag, at);
-        const qsizetype open = text.indexOf(Opening, at);
+        if (open >= 0 && open < at)
+            open = text.indexOf(Opening, at);
         if (account >= 0 && (open < 0 || account < open)) {
             if (statement.hasAccount || !statement.lines.isEmpty())
                 statements << statement;
@@ -298,7 +300,8 @@ QList<ImportedStatement> ReadOfx(const QString& fileText, const QLocale& locale)
         const QStringView content = QStringView(text).mid(contentStart, close - contentStart);
         // An opening tag inside means this one was never closed: its values would mix
         // with the next transaction's, so the reading ends here.
-        if (content.isEmpty() || content.contains(Opening))
+        open = text.indexOf(Opening, contentStart);
+        if (content.isEmpty() || (open >= 0 && open < close))
             break;
         statement.lines << readLine(content, number++, locale);
         at = close + Closing.size();

@@ -52,6 +52,14 @@ ComparedText comparedText(ApplyRules::Duplicates rule) {
     return {QLatin1String("PayeeName"), &StatementLine::memo};
 }
 
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+}
+
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) < 0x80; });
+}
+
 QString dateText(const QDate& date) {
     // The stored form; Qt's formatting by pattern is slow, and the two agree in these years.
     return date.year() >= 1 && date.year() <= 9999
@@ -83,21 +91,24 @@ public:
              const QList<StatementLine>& lines)
         : mConnection(connection), mAccountID(accountID), mRules(rules),
           mCompared(comparedText(rules.duplicates)) {
-        if (rules.duplicates == ApplyRules::Duplicates::ByFitid)
+        if (rules.duplicates == ApplyRules::Duplicates::ByFitid) {
+            loadFitidRange(lines);
             loadWithoutFitid(lines);
-        else
+        } else {
             loadByValues(lines);
+        }
     }
 
-    // Whether the account held the line's FITID before this apply, or the line repeats one
-    // this apply stored with it: the same date, amount and description.
-    bool holdsFitid(const StatementLine& line) {
+    // Whether the account held the FITID of the statement's line at the index before this
+    // apply, or the line repeats one this apply stored with it: the same date, amount and
+    // description.
+    bool holdsFitid(qsizetype index, const StatementLine& line) {
         if (mRules.duplicates != ApplyRules::Duplicates::ByFitid || line.fitid.isEmpty())
             return false;
         // A FITID held before is never stored again: one this apply stored is a new one.
         const auto stored = mStored.constFind(line.fitid);
         if (stored == mStored.cend())
-            return heldBefore(line.fitid);
+            return heldBefore(index, line.fitid);
         if (!line.error.isEmpty())
             return false;
         if (sameTransaction(**stored, line))
@@ -139,7 +150,9 @@ private:
     }
 
     // Each FITID is looked up once, through its index: an account's history may be long.
-    bool heldBefore(const QString& fitid) {
+    bool heldBefore(qsizetype index, const QString& fitid) {
+        if (mRangeRead)
+            return !mHeldLines.empty() && mHeldLines[size_t(index)];
         if (!mFitidLookup)
             mFitidLookup.emplace(mConnection, QStringLiteral("SELECT 1 FROM Trans WHERE FITID = "
                                                              "? AND AccountID = ? LIMIT 1"));
@@ -148,6 +161,62 @@ private:
         const bool held = mFitidLookup->step();
         mFitidLookup->reset();
         return held;
+    }
+
+    // The account's FITIDs from the statement's first to its last, read through their
+    // index in one pass instead of a lookup a line, while few others lie in between, as
+    // with a bank's numbers that grow or lead with the date. Taken only when every FITID is
+    // ASCII: the engine then orders and compares them as the characters do.
+    void loadFitidRange(const QList<StatementLine>& lines) {
+        if (!mConnection.comparesAsBytes(QStringLiteral("Trans"), QStringLiteral("FITID")))
+            return;
+        qsizetype tagged = 0;
+        const QString* first = nullptr;
+        const QString* last = nullptr;
+        for (const StatementLine& line : lines) {
+            if (line.fitid.isEmpty())
+                continue;
+            if (!isAscii(line.fitid))
+                return;
+            ++tagged;
+            if (!first || line.fitid < *first)
+                first = &line.fitid;
+            if (!last || *last < line.fitid)
+                last = &line.fitid;
+        }
+        if (tagged == 0)
+            return;
+        mStored.reserve(tagged);
+        // Past this many rows in between, a lookup a line costs less.
+        const qint64 limit = 2 * qint64(tagged) + 1024;
+        Statement range(mConnection, QStringLiteral("SELECT FITID, AccountID = ? FROM Trans "
+                                                    "WHERE FITID >= ? AND FITID <= ? LIMIT ?"));
+        range.bind({mAccountID, *first, *last, limit});
+        // The lines by FITID, made once a row is held: a statement of new ones needs none.
+        QMultiHash<QString, qsizetype> byFitid;
+        qint64 read = 0;
+        while (range.step()) {
+            if (++read == limit) {
+                mHeldLines.clear();
+                return;
+            }
+            const QByteArrayView bytes = range.bytes(0);
+            if (range.value(1, FieldType::Long).toInt64() != 1 || !isAscii(bytes))
+                continue;
+            if (mHeldLines.empty()) {
+                byFitid.reserve(tagged);
+                for (qsizetype at = 0; at < lines.size(); ++at) {
+                    if (!lines.at(at).fitid.isEmpty())
+                        byFitid.insert(lines.at(at).fitid, at);
+                }
+                mHeldLines.assign(lines.size(), false);
+            }
+            const QString fitid = QString::fromLatin1(bytes);
+            for (auto it = byFitid.constFind(fitid); it != byFitid.cend() && it.key() == fitid;
+                 ++it)
+                mHeldLines[it.value()] = true;
+        }
+        mRangeRead = true;
     }
 
     // The rows without a FITID on the days of the lines without one; a date as text, an
@@ -228,6 +297,10 @@ private:
     const ApplyRules& mRules;
     const ComparedText mCompared;
     std::optional<Statement> mFitidLookup;
+    // Whether the account's FITIDs in the statement's range were read, and which lines
+    // hold one of them (none when empty).
+    bool mRangeRead = false;
+    std::vector<bool> mHeldLines;
     // Each FITID this apply stored, with the first line stored with it.
     QHash<QString, const StatementLine*> mStored;
     // The further lines stored with a FITID, each with other values than the first.
@@ -337,7 +410,7 @@ ApplyOutcome ApplyStatement(clsDatabase& database, const ImportedStatement& stat
         const StatementLine& line = statement.lines.at(done);
         if (rules.progress && done % ProgressStep == 0)
             rules.progress(done, total);
-        if (held.holdsFitid(line)) {
+        if (held.holdsFitid(done, line)) {
             ++outcome.present;
             continue;
         }

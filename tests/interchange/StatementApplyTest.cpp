@@ -231,6 +231,61 @@ private slots:
         QCOMPARE(outcome.stored, qsizetype(1));
     }
 
+    // The account's FITIDs are found however the rows between the statement's first and
+    // last FITID lie: read in one pass, or looked up line by line when many others lie
+    // between or a FITID is not ASCII.
+    void heldFitidsOfTheRange_data() {
+        QTest::addColumn<QStringList>("held"); // FITID and account of each row held
+        QTest::addColumn<int>("between");      // rows of another account from "F1-" on
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList three{"F1", "F5", "F9"};
+        QTest::newRow("the range's first and last")
+            << QStringList{"F1|A1", "F9|A1"} << 0 << three << QStringList{"F5"};
+        QTest::newRow("many rows between")
+            << QStringList{"F1|A1", "F9|A1"} << 3000 << three << QStringList{"F5"};
+        QTest::newRow("another account's") << QStringList{"F5|B2"} << 10 << three << three;
+        QTest::newRow("a held FITID twice in the statement")
+            << QStringList{"F5|A1"} << 0 << QStringList{"F5", "F9", "F5"} << QStringList{"F9"};
+        QTest::newRow("lines out of order")
+            << QStringList{"F2|A1", "F8|A1"} << 0 << QStringList{"F9", "F2", "F1", "F8"}
+            << QStringList{"F9", "F1"};
+        QTest::newRow("a FITID not ASCII")
+            << QStringList{"F\u00e9|A1"} << 0 << QStringList{"F1", "F\u00e9"} << QStringList{"F1"};
+        QTest::newRow("a held FITID not ASCII in the range")
+            << QStringList{"F5\u00e9|A1"} << 0 << three << three;
+    }
+    void heldFitidsOfTheRange() {
+        QFETCH(QStringList, held);
+        QFETCH(int, between);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, stored);
+        f->database->Execute(
+            QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n "
+                           "WHERE k < %1) INSERT INTO Trans (Sequence, Year, Period, PostDate, "
+                           "Amount, FITID, AccountID) SELECT k, 2006, 3, '2006-03-05', 10000, "
+                           "printf('F1-%05d', k), 'B2' FROM n WHERE %1 > 0")
+                .arg(between));
+        qsizetype ownHeld = 0;
+        for (const QString& row : std::as_const(held)) {
+            const QStringList parts = row.split(u'|');
+            f->database->Execute(QStringLiteral("INSERT INTO Trans (Sequence, Year, Period, "
+                                                "PostDate, Amount, FITID, AccountID) VALUES (1, "
+                                                "2006, 3, '2006-03-05', 10000, ?, ?)"),
+                                 {parts.at(0), parts.at(1)});
+            ownHeld += parts.at(1) == Account ? 1 : 0;
+        }
+        QList<StatementLine> statement;
+        for (const QString& fitid : std::as_const(lines))
+            statement << transaction(fitid, 2);
+        const ApplyOutcome outcome = apply(statement, fitidRules());
+        QCOMPARE(outcome.present, lines.size() - stored.size());
+        QStringList rows;
+        for (const ImportFixture::Row& row : f->transactions(Account).mid(ownHeld))
+            rows << row.fitid;
+        QCOMPARE(rows, stored);
+    }
+
     // A line that cannot be read, or that the database refuses, is listed with why; it ends
     // the apply or is left out alone, as the rules say.
     void refused_data() {
