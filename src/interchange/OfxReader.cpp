@@ -3,8 +3,12 @@
 #include "Characters.h"
 #include "StatementText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -240,6 +244,47 @@ StatementLine readLine(QStringView content, int number, const QLocale& locale) {
     return line;
 }
 
+// The transactions' contents as lines, the first numbered as given. A long statement is
+// read on several threads at once: each line is read on its own.
+QList<StatementLine> readLines(const QList<QStringView>& contents, int firstNumber,
+                               const QLocale& locale) {
+    constexpr qsizetype LinesPerThread = 4096;
+    constexpr qsizetype MostThreads = 4;
+    QList<StatementLine> lines(contents.size());
+    StatementLine* const out = lines.data();
+    auto readPart = [&](qsizetype part, qsizetype parts) {
+        const QLocale own = locale;
+        const qsizetype end = contents.size() * (part + 1) / parts;
+        for (qsizetype at = contents.size() * part / parts; at < end; ++at)
+            out[at] = readLine(contents.at(at), firstNumber + int(at), own);
+    };
+    const qsizetype parts = std::clamp(
+        contents.size() / LinesPerThread, qsizetype(1),
+        std::min(MostThreads, qsizetype(std::max(1u, std::thread::hardware_concurrency()))));
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(parts));
+    {
+        std::vector<std::jthread> threads;
+        for (qsizetype part = 1; part < parts; ++part)
+            threads.emplace_back([&, part] {
+                try {
+                    readPart(part, parts);
+                } catch (...) {
+                    failures[size_t(part)] = std::current_exception();
+                }
+            });
+        try {
+            readPart(0, parts);
+        } catch (...) {
+            failures[0] = std::current_exception();
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    return lines;
+}
+
 } // namespace
 
 bool FindTag(qint32& position, const QString& text, const QString& tag) {
@@ -270,20 +315,28 @@ QList<ImportedStatement> ReadOfx(const QString& fileText, const QLocale& locale)
     // Only a text that has comments or CDATA pays for a pass over it.
     const QString text = hasMarkup(fileText) ? withoutMarkup(fileText) : fileText;
     QList<ImportedStatement> statements;
-    // The lines before the first account are a statement that names none.
+    // The lines before the first account are a statement that names none. Its
+    // transactions are found first and read into lines once it ends.
     ImportedStatement statement;
+    QList<QStringView> contents;
+    int number = 1;
+    auto endStatement = [&] {
+        statement.lines = readLines(contents, number - int(contents.size()), locale);
+        contents.clear();
+        statements << statement;
+    };
     qsizetype at = fromPosition(6);
     qsizetype account = text.indexOf(AccountTag, at);
     qsizetype open = text.indexOf(Opening, at);
-    for (int number = 1;;) {
+    for (;;) {
         // An account inside a transaction (its transfer's other side) starts no statement.
         if (account >= 0 && account < at)
             account = text.indexOf(AccountTag, at);
         if (open >= 0 && open < at)
             open = text.indexOf(Opening, at);
         if (account >= 0 && (open < 0 || account < open)) {
-            if (statement.hasAccount || !statement.lines.isEmpty())
-                statements << statement;
+            if (statement.hasAccount || !contents.isEmpty())
+                endStatement();
             statement = ImportedStatement();
             statement.hasAccount = true;
             at = account + AccountTag.size();
@@ -303,11 +356,12 @@ QList<ImportedStatement> ReadOfx(const QString& fileText, const QLocale& locale)
         open = text.indexOf(Opening, contentStart);
         if (content.isEmpty() || (open >= 0 && open < close))
             break;
-        statement.lines << readLine(content, number++, locale);
+        contents << content;
+        ++number;
         at = close + Closing.size();
     }
-    if (statement.hasAccount || !statement.lines.isEmpty() || statements.isEmpty())
-        statements << statement;
+    if (statement.hasAccount || !contents.isEmpty() || statements.isEmpty())
+        endStatement();
     return statements;
 }
 

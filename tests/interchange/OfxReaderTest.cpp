@@ -185,6 +185,31 @@ private slots:
                  qPrintable(bad[1].lines.first().error));
     }
 
+    // A long statement keeps its lines in the file's order and numbers them through the
+    // file, also past the first thousands.
+    void longStatementKeepsOrderAndNumbers() {
+        constexpr int Lines = 20000;
+        constexpr int Bad = 12345;
+        QString text = QStringLiteral("<OFX><ACCTID>1\r\n") + transaction(usual()) +
+                       QStringLiteral("<ACCTID>2\r\n");
+        for (int k = 1; k <= Lines; ++k)
+            text +=
+                transaction(QStringLiteral("<DTPOSTED>%1<TRNAMT>1<FITID>L%2\r\n")
+                                .arg(k == Bad ? QStringLiteral("x") : QStringLiteral("20060305"))
+                                .arg(k));
+        const QList<ImportedStatement> read = ReadOfx(text);
+        QCOMPARE(read.size(), 2);
+        const QList<StatementLine>& lines = read[1].lines;
+        QCOMPARE(lines.size(), qsizetype(Lines));
+        for (int k = 1; k <= Lines; ++k) {
+            QCOMPARE(lines[k - 1].fitid, QStringLiteral("L%1").arg(k));
+            QCOMPARE(lines[k - 1].error.isEmpty(), k != Bad);
+        }
+        QVERIFY2(lines[Bad - 1].error.startsWith(
+                     QStringLiteral("Transaction %1 (FITID \"L%2\")").arg(Bad + 1).arg(Bad)),
+                 qPrintable(lines[Bad - 1].error));
+    }
+
     // Each account outside a transaction begins a statement, whatever aggregate holds it;
     // the account of a transfer's other side does not.
     void statementsOfOneFile_data() {
