@@ -102,6 +102,23 @@ Measured measureProgram(const QStringList& arguments) {
     return measured;
 }
 
+// The programs of the suite in turn, one timed run of each a round, every run after a
+// warm-up of its own: a case and what it is judged against then meet the same load.
+std::vector<Measured> measureInTurn(const std::vector<QStringList>& programs, int runs) {
+    std::vector<Measured> measured(programs.size());
+    for (Measured& one : measured)
+        one.ok = true;
+    for (int round = 0; round < runs; ++round) {
+        for (size_t i = 0; i < programs.size(); ++i) {
+            const Measured run = measureProgram(programs[i]);
+            measured[i].ok = measured[i].ok && run.ok;
+            measured[i].seconds << run.seconds;
+            measured[i].peakKilobytes = std::max(measured[i].peakKilobytes, run.peakKilobytes);
+        }
+    }
+    return measured;
+}
+
 // A program outside the suite, timed from its start to its end; its peak is the largest
 // ru_maxrss of its runs.
 Measured measureExternal(const QStringList& arguments, int runs) {
@@ -192,60 +209,74 @@ int RunAll(const QString& work, bool tiny, int runs) {
     bool failed = false;
     QHash<QString, Measured> ofxdumpRuns;
     std::vector<std::tuple<BenchCase, Measured, std::vector<Anchor>>> results;
+    const auto caseArguments = [&](const QString& name) {
+        return QStringList{self,
+                           QStringLiteral("case"),
+                           name,
+                           work,
+                           sizeFlag,
+                           QStringLiteral("--runs"),
+                           QStringLiteral("1")};
+    };
     for (const BenchCase& info : Cases(size)) {
         std::fprintf(stderr, "%s\n", qPrintable(info.name));
-        const Measured measured =
-            measureProgram({self, QStringLiteral("case"), info.name, work, sizeFlag,
-                            QStringLiteral("--runs"), QString::number(runs)});
-        failed = failed || !measured.ok;
+        // The case first, then what it is judged against, each with its anchor.
+        std::vector<QStringList> programs{caseArguments(info.name)};
         std::vector<Anchor> anchors;
         if (!info.anchorTitle.isEmpty()) {
-            const Measured own = measureProgram(
-                {self, QStringLiteral("case"), info.name, work, sizeFlag, QStringLiteral("--runs"),
-                 QString::number(runs), QStringLiteral("--anchor")});
-            failed = failed || !own.ok;
+            programs.push_back(caseArguments(info.name) << QStringLiteral("--anchor"));
             anchors.push_back(
-                {info.anchorTitle, own, goalText(info.anchorRatio, u"anchor"), info.anchorRatio});
+                {info.anchorTitle, {}, goalText(info.anchorRatio, u"anchor"), info.anchorRatio});
         }
         if (!info.relativeTo.isEmpty()) {
             const auto earlier = std::find_if(results.cbegin(), results.cend(), [&](const auto& r) {
                 return std::get<0>(r).name == info.relativeTo;
             });
-            if (earlier != results.cend())
+            if (earlier != results.cend()) {
+                programs.push_back(caseArguments(info.relativeTo));
                 anchors.push_back({QStringLiteral("anchor: ") + std::get<0>(*earlier).title,
-                                   std::get<1>(*earlier), goalText(info.relativeRatio, u"it"),
+                                   {},
+                                   goalText(info.relativeRatio, u"it"),
                                    info.relativeRatio});
+            }
         }
+        const QString format = info.statement.section(u'.', -1);
         if (!info.statement.isEmpty()) {
             // The floor's key is the one the import compares: the extension names it.
-            const QString format = info.statement.section(u'.', -1);
             QStringList floorArguments{floor, DataGenerator::ImportDatabase(work),
                                        DataGenerator::FloorRows(work, info.statement), format,
-                                       QString::number(runs)};
+                                       QStringLiteral("1")};
             if (info.again)
                 floorArguments << QStringLiteral("again");
-            const Measured floorRun = measureProgram(floorArguments);
-            failed = failed || !floorRun.ok;
+            programs.push_back(floorArguments);
             anchors.push_back({info.again ? QStringLiteral("anchor: storage floor, the same rows "
                                                            "inserted again (all ignored)")
                                           : QStringLiteral("anchor: storage floor, the same rows"),
-                               floorRun, goalText(info.floorRatio, u"floor"), info.floorRatio});
-            if (format == u"ofx" && !ofxdump.isEmpty()) {
-                if (!ofxdumpRuns.contains(info.statement))
-                    ofxdumpRuns.insert(
-                        info.statement,
-                        measureExternal({ofxdump, DataGenerator::Statement(work, info.statement)},
-                                        runs));
-                anchors.push_back({QStringLiteral("anchor: ofxdump, the same file (parse only)"),
-                                   ofxdumpRuns.value(info.statement),
-                                   QStringLiteral("case < ⅕ of ofxdump"), 0.2});
-            }
+                               {},
+                               goalText(info.floorRatio, u"floor"),
+                               info.floorRatio});
         }
-        results.emplace_back(info, measured, anchors);
+        const std::vector<Measured> measured = measureInTurn(programs, runs);
+        for (size_t i = 0; i < anchors.size(); ++i)
+            anchors[i].measured = measured[i + 1];
+        failed = failed || std::any_of(measured.cbegin(), measured.cend(),
+                                       [](const Measured& one) { return !one.ok; });
+        if (format == u"ofx" && !ofxdump.isEmpty()) {
+            if (!ofxdumpRuns.contains(info.statement))
+                ofxdumpRuns.insert(
+                    info.statement,
+                    measureExternal({ofxdump, DataGenerator::Statement(work, info.statement)},
+                                    runs));
+            anchors.push_back({QStringLiteral("anchor: ofxdump, the same file (parse only)"),
+                               ofxdumpRuns.value(info.statement),
+                               QStringLiteral("case < ⅕ of ofxdump"), 0.2});
+        }
+        results.emplace_back(info, measured.front(), anchors);
     }
 
     std::printf("\nOrvane Tillwright benchmarks, %s data: %d accounts, %d transactions "
-                "(%d in the main account), %d years. Wall time of %d runs after a warm-up; "
+                "(%d in the main account), %d years. Wall time of %d runs, each after a warm-up "
+                "of its own, a case and its anchors in turn; "
                 "peak memory is the VmHWM of the case's process (ru_maxrss for ofxdump). "
                 "Load average before: %s, after: %s.\n\n",
                 tiny ? "tiny" : "full", size.accounts, size.transactions, size.mainTransactions,
