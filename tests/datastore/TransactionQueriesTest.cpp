@@ -12,14 +12,17 @@ private slots:
 INSERT INTO Trans (Sequence, AccountID, Description, FITID) VALUES
   (1, 'O''Brien', 'one', 'A1'), (2, 'O''Brien', 'two', ' A1 '), (3, 'O''Brien', 'three', 'B'),
   (4, 'O''Brien', 'blank', ' '), (5, 'O''Brien', 'blank too', ''), (6, 'other', 'B again', 'B'),
-  (7, 'O''Brien', 'none', NULL);
+  (7, 'O''Brien', 'none', NULL), (8, 'O''Brien', 'c1', 'C'), (9, 'O''Brien', 'c2', 'C'),
+  (10, 'O''Brien', 'tab', char(9) || 'B');
 )sql"));
     }
     void cleanup() { closeStore(); }
 
-    // Blanks at either end do not make two ids differ; another account's rows do not count.
+    // Blanks at either end do not make two ids differ, other white space does; another
+    // account's rows do not count.
     void sharedFitidsOfOneAccount() {
-        QCOMPARE(TransactionQueries::SharedFitids(*mDb, "O'Brien"), QSet<QString>({"A1", " A1 "}));
+        QCOMPARE(TransactionQueries::SharedFitids(*mDb, "O'Brien"),
+                 QSet<QString>({"A1", " A1 ", "C"}));
         QVERIFY(TransactionQueries::SharedFitids(*mDb, "other").isEmpty());
     }
 
@@ -31,7 +34,8 @@ INSERT INTO Trans (Sequence, AccountID, Description, FITID) VALUES
         for (; !rs.IsEOF(); rs.MoveNext())
             descriptions << rs.Value(QStringLiteral("Description")).toText();
         descriptions.sort();
-        QCOMPARE(descriptions, QStringList({"blank", "blank too", "none", "one", "three", "two"}));
+        QCOMPARE(descriptions, QStringList({"blank", "blank too", "c1", "c2", "none", "one", "tab",
+                                            "three", "two"}));
         rs.Close();
         TransactionQueries::OpenOfAccount(*mDb, rs, "x' OR '1'='1");
         QVERIFY(rs.IsEOF());
