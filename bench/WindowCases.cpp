@@ -23,6 +23,18 @@ namespace {
 
 const QChar FieldSeparator(1);
 
+// Paints what the last change left to paint, as the event loop would next; the grid must
+// be among it.
+void paintPending(OVGrid& grid) {
+    FirstPaint watch;
+    grid.InnerGrid()->viewport()->installEventFilter(&watch);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    grid.InnerGrid()->viewport()->removeEventFilter(&watch);
+    if (!watch.painted)
+        throw AppError(QStringLiteral("The grid was not painted."));
+}
+
 struct Window {
     BenchUi ui;
     std::unique_ptr<frmController> controller;
@@ -58,17 +70,7 @@ struct Window {
         paintPending();
     }
 
-    // Paints what the last change left to paint, as the event loop would next; the grid must
-    // be among it.
-    void paintPending() {
-        FirstPaint watch;
-        controller->Grid->InnerGrid()->viewport()->installEventFilter(&watch);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents();
-        controller->Grid->InnerGrid()->viewport()->removeEventFilter(&watch);
-        if (!watch.painted)
-            throw AppError(QStringLiteral("The view change did not paint the grid."));
-    }
+    void paintPending() { ::paintPending(*controller->Grid); }
 
     // What the grid shows in every cell, computed ones and group footers included.
     void readEveryCell() {
@@ -104,6 +106,14 @@ struct ViewAnchor {
         grid = std::make_unique<OVGrid>();
         grid->resize(size);
         grid->show();
+        // Painted only once the window system shows it.
+        QElapsedTimer waited;
+        waited.start();
+        while (!grid->windowHandle()->isExposed()) {
+            if (waited.elapsed() > 60000)
+                throw AppError(QStringLiteral("The empty grid was not shown within a minute."));
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        }
         QCoreApplication::sendPostedEvents();
     }
 
@@ -118,7 +128,9 @@ struct ViewAnchor {
         database->CalcTotals(total1, total2);
         if (view.View() == ViewKind::Budget)
             BudgetQueries::Actuals(*database, view.Year(), view.Period());
-        grid->repaint();
+        grid->update();
+        grid->InnerGrid()->viewport()->update();
+        paintPending(*grid);
     }
 };
 
