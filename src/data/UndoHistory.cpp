@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
+#include <new>
 
 #define SQLITE_ENABLE_SESSION 1
 #define SQLITE_ENABLE_PREUPDATE_HOOK 1
@@ -46,11 +47,18 @@ private:
     sqlite3* mDb;
 };
 
+// The engine takes a change set through a pointer it only reads from: the step's own bytes
+// go, not a copy of a set that may hold a large import.
+void* engineBytes(const QByteArray& changes) {
+    return const_cast<char*>(changes.constData());
+}
+
 // Walks the changes of a change set.
 class Changes {
 public:
-    explicit Changes(QByteArray& changes) {
-        if (sqlite3changeset_start(&mIterator, int(changes.size()), changes.data()) != SQLITE_OK)
+    explicit Changes(const QByteArray& changes) {
+        if (sqlite3changeset_start(&mIterator, int(changes.size()), engineBytes(changes)) !=
+            SQLITE_OK)
             mIterator = nullptr;
     }
     ~Changes() {
@@ -88,11 +96,22 @@ void UndoHistory::record() {
 }
 
 QByteArray UndoHistory::takeChanges() {
-    // A change rolled back since is no change: the set holds what differs now.
-    int size = 0;
-    void* buffer = nullptr;
-    check(mConnection, sqlite3session_changeset(mSession, &size, &buffer));
-    QByteArray changes = taken(buffer, size);
+    // A change rolled back since is no change: the set holds what differs now. It is
+    // written straight into the array: a large step is not held twice.
+    QByteArray changes;
+    check(mConnection,
+          sqlite3session_changeset_strm(
+              mSession,
+              [](void* out, const void* bytes, int size) {
+                  // Nothing may be thrown through the engine.
+                  try {
+                      static_cast<QByteArray*>(out)->append(static_cast<const char*>(bytes), size);
+                  } catch (const std::bad_alloc&) {
+                      return SQLITE_NOMEM;
+                  }
+                  return SQLITE_OK;
+              },
+              &changes));
     // Also after changes that came to nothing the recording starts anew: it would take a
     // later change of those rows by another program for one of ours.
     sqlite3session_delete(mSession);
@@ -141,12 +160,11 @@ void UndoHistory::Redo(const std::function<void()>& settle) {
 
 UndoHistory::Step UndoHistory::revert(const Step& step, const std::function<void()>& settle) {
     Transaction transaction(mConnection);
-    QByteArray changes = step.changes;
     QString conflict;
     {
         const FileTriggersOff triggersOff(mConnection);
         const int rc = sqlite3changeset_apply_v2(
-            mConnection.handle(), int(changes.size()), changes.data(), nullptr,
+            mConnection.handle(), int(step.changes.size()), engineBytes(step.changes), nullptr,
             [](void* context, int, sqlite3_changeset_iter* change) {
                 const char* table = nullptr;
                 int columns = 0;
@@ -210,8 +228,7 @@ QStringList UndoHistory::ValuesReverted(const QString& column, const QStringList
         layouts.insert(table, layout);
         return layout;
     };
-    QByteArray changes = mReverting->changes;
-    Changes walk(changes);
+    Changes walk(mReverting->changes);
     while (walk.next()) {
         const char* table = nullptr;
         int count = 0;
