@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <tuple>
@@ -102,8 +103,7 @@ Measured measureProgram(const QStringList& arguments) {
     return measured;
 }
 
-// The programs of the suite in turn, one timed run of each a round, every run after a
-// warm-up of its own: a case and what it is judged against then meet the same load.
+// The programs of the suite in turn, round after round; each warms up before its runs.
 std::vector<Measured> measureInTurn(const std::vector<QStringList>& programs, int runs) {
     std::vector<Measured> measured(programs.size());
     for (Measured& one : measured)
@@ -209,22 +209,22 @@ int RunAll(const QString& work, bool tiny, int runs) {
     bool failed = false;
     QHash<QString, Measured> ofxdumpRuns;
     std::vector<std::tuple<BenchCase, Measured, std::vector<Anchor>>> results;
-    const auto caseArguments = [&](const QString& name) {
-        return QStringList{self,
-                           QStringLiteral("case"),
-                           name,
-                           work,
-                           sizeFlag,
-                           QStringLiteral("--runs"),
-                           QStringLiteral("1")};
+    // A program of the suite, given the count of its timed runs.
+    using Program = std::function<QStringList(const QString& runs)>;
+    const auto caseProgram = [&](const QString& name, const QStringList& more = {}) -> Program {
+        return [=](const QString& count) {
+            return QStringList{self,     QStringLiteral("case"),   name, work,
+                               sizeFlag, QStringLiteral("--runs"), count} +
+                   more;
+        };
     };
     for (const BenchCase& info : Cases(size)) {
         std::fprintf(stderr, "%s\n", qPrintable(info.name));
         // The case first, then what it is judged against, each with its anchor.
-        std::vector<QStringList> programs{caseArguments(info.name)};
+        std::vector<Program> programs{caseProgram(info.name)};
         std::vector<Anchor> anchors;
         if (!info.anchorTitle.isEmpty()) {
-            programs.push_back(caseArguments(info.name) << QStringLiteral("--anchor"));
+            programs.push_back(caseProgram(info.name, {QStringLiteral("--anchor")}));
             anchors.push_back(
                 {info.anchorTitle, {}, goalText(info.anchorRatio, u"anchor"), info.anchorRatio});
         }
@@ -233,7 +233,7 @@ int RunAll(const QString& work, bool tiny, int runs) {
                 return std::get<0>(r).name == info.relativeTo;
             });
             if (earlier != results.cend()) {
-                programs.push_back(caseArguments(info.relativeTo));
+                programs.push_back(caseProgram(info.relativeTo));
                 anchors.push_back({QStringLiteral("anchor: ") + std::get<0>(*earlier).title,
                                    {},
                                    goalText(info.relativeRatio, u"it"),
@@ -243,12 +243,13 @@ int RunAll(const QString& work, bool tiny, int runs) {
         const QString format = info.statement.section(u'.', -1);
         if (!info.statement.isEmpty()) {
             // The floor's key is the one the import compares: the extension names it.
-            QStringList floorArguments{floor, DataGenerator::ImportDatabase(work),
-                                       DataGenerator::FloorRows(work, info.statement), format,
-                                       QStringLiteral("1")};
-            if (info.again)
-                floorArguments << QStringLiteral("again");
-            programs.push_back(floorArguments);
+            const QStringList again =
+                info.again ? QStringList{QStringLiteral("again")} : QStringList();
+            programs.push_back(
+                [=, rows = DataGenerator::FloorRows(work, info.statement),
+                 database = DataGenerator::ImportDatabase(work)](const QString& count) {
+                    return QStringList{floor, database, rows, format, count} + again;
+                });
             anchors.push_back({info.again ? QStringLiteral("anchor: storage floor, the same rows "
                                                            "inserted again (all ignored)")
                                           : QStringLiteral("anchor: storage floor, the same rows"),
@@ -256,7 +257,15 @@ int RunAll(const QString& work, bool tiny, int runs) {
                                goalText(info.floorRatio, u"floor"),
                                info.floorRatio});
         }
-        const std::vector<Measured> measured = measureInTurn(programs, runs);
+        // Judged against its anchors, a case takes turns with them, one run each a round, so
+        // that they meet the same load; the others make all their runs at once.
+        const bool judged = std::any_of(anchors.cbegin(), anchors.cend(), [](const Anchor& anchor) {
+            return anchor.largestRatio > 0;
+        });
+        std::vector<QStringList> arguments;
+        for (const Program& program : programs)
+            arguments.push_back(program(judged ? QStringLiteral("1") : QString::number(runs)));
+        const std::vector<Measured> measured = measureInTurn(arguments, judged ? runs : 1);
         for (size_t i = 0; i < anchors.size(); ++i)
             anchors[i].measured = measured[i + 1];
         failed = failed || std::any_of(measured.cbegin(), measured.cend(),
@@ -275,8 +284,8 @@ int RunAll(const QString& work, bool tiny, int runs) {
     }
 
     std::printf("\nOrvane Tillwright benchmarks, %s data: %d accounts, %d transactions "
-                "(%d in the main account), %d years. Wall time of %d runs, each after a warm-up "
-                "of its own, a case and its anchors in turn; "
+                "(%d in the main account), %d years. Wall time of %d runs after a warm-up; a "
+                "case judged against anchors takes turns with them, a process each run; "
                 "peak memory is the VmHWM of the case's process (ru_maxrss for ofxdump). "
                 "Load average before: %s, after: %s.\n\n",
                 tiny ? "tiny" : "full", size.accounts, size.transactions, size.mainTransactions,
