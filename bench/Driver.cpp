@@ -263,6 +263,7 @@ int RunAll(const QString& work, bool tiny, int runs) {
             return anchor.largestRatio > 0;
         });
         std::vector<QStringList> arguments;
+        arguments.reserve(programs.size());
         for (const Program& program : programs)
             arguments.push_back(program(judged ? QStringLiteral("1") : QString::number(runs)));
         const std::vector<Measured> measured = measureInTurn(arguments, judged ? runs : 1);

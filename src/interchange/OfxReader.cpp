@@ -252,28 +252,29 @@ QList<StatementLine> readLines(const QList<QStringView>& contents, int firstNumb
     constexpr qsizetype MostThreads = 4;
     QList<StatementLine> lines(contents.size());
     StatementLine* const out = lines.data();
-    auto readPart = [&](qsizetype part, qsizetype parts) {
-        const QLocale own = locale;
-        const qsizetype end = contents.size() * (part + 1) / parts;
-        for (qsizetype at = contents.size() * part / parts; at < end; ++at)
-            out[at] = readLine(contents.at(at), firstNumber + int(at), own);
-    };
     const qsizetype parts = std::clamp(
         contents.size() / LinesPerThread, qsizetype(1),
         std::min(MostThreads, qsizetype(std::max(1u, std::thread::hardware_concurrency()))));
+    // Each part reads numbers with a locale of its own.
+    const std::vector<QLocale> locales(static_cast<size_t>(parts), locale);
+    auto readPart = [&](qsizetype part) {
+        const qsizetype end = contents.size() * (part + 1) / parts;
+        for (qsizetype at = contents.size() * part / parts; at < end; ++at)
+            out[at] = readLine(contents.at(at), firstNumber + int(at), locales[size_t(part)]);
+    };
     std::vector<std::exception_ptr> failures(static_cast<size_t>(parts));
     {
         std::vector<std::jthread> threads;
         for (qsizetype part = 1; part < parts; ++part)
             threads.emplace_back([&, part] {
                 try {
-                    readPart(part, parts);
+                    readPart(part);
                 } catch (...) {
                     failures[size_t(part)] = std::current_exception();
                 }
             });
         try {
-            readPart(0, parts);
+            readPart(0);
         } catch (...) {
             failures[0] = std::current_exception();
         }
