@@ -43,6 +43,25 @@ inline bool HoldAmountEdit(RunningProgram& program) {
     });
 }
 
+// An OFX 1.0.2 statement of the checking account with that number around the transactions
+// given, written as "statement.ofx" in the folder; its path, or empty when it was not
+// written.
+inline QString WriteStatement(const QString& folder, const QByteArray& account,
+                              const QByteArray& transactions) {
+    const QByteArray text =
+        "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\n"
+        "ENCODING:USASCII\r\nCHARSET:1252\r\n\r\n<OFX>\r\n<BANKMSGSRSV1>"
+        "<STMTTRNRS><STMTRS><CURDEF>USD\r\n<BANKACCTFROM><BANKID>021000021\r\n"
+        "<ACCTID>" +
+        account + "\r\n<ACCTTYPE>CHECKING\r\n</BANKACCTFROM>\r\n<BANKTRANLIST>\r\n" + transactions +
+        "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n";
+    QString path = QDir(folder).filePath(QStringLiteral("statement.ofx"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return QString();
+    return path;
+}
+
 // Imports the file through File > Import and the real file chooser; false when the window
 // did not come back from the import.
 inline bool ImportFile(RunningProgram& program, const QString& path) {

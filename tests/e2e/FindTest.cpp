@@ -1,9 +1,6 @@
 #include "E2e.h"
 #include "TestMain.h"
 
-#include <QDir>
-#include <QFile>
-
 // Edit > Find in the real program: a text typed, Enter to search, Enter on the result.
 class FindTest : public QObject {
     Q_OBJECT
@@ -11,7 +8,28 @@ class FindTest : public QObject {
 private slots:
     void enterOnAResultShowsItsRegisterMonth();
     void importedLineIsFoundAtOnce();
+
+private:
+    // Edit > Find of the text, then Enter on the first result; false when the results
+    // did not come.
+    static bool findAndOpen(RunningProgram& program, const QString& text);
 };
+
+bool FindTest::findAndOpen(RunningProgram& program, const QString& text) {
+    program.Keys(QStringLiteral("ctrl+f"));
+    if (!program.WaitUntil([](const QJsonObject& s) {
+            return s[u"active"].toString() == u"Find" &&
+                   s[u"focus"].toString().endsWith(u"/txtText");
+        }))
+        return false;
+    program.Type(text);
+    program.Keys(QStringLiteral("Return"));
+    if (!program.WaitUntil(
+            [](const QJsonObject& s) { return s[u"focus"].toString().endsWith(u"/lstResults"); }))
+        return false;
+    program.Keys(QStringLiteral("Return"));
+    return true;
+}
 
 // The transaction found is years before the month the program opens on, in another
 // account than the one shown: its register shows that month with the row current.
@@ -26,15 +44,7 @@ void FindTest::enterOnAResultShowsItsRegisterMonth() {
                                  "'Bakery', -50000, '', 'Food', '', 2019, 3);"));
     QVERIFY(program.ClickNode(QStringLiteral("Checking")));
     E2E_WAIT(program, [](const QJsonObject& s) { return s[u"view"].toInt() == 4; });
-    program.Keys(QStringLiteral("ctrl+f"));
-    E2E_WAIT(program, [](const QJsonObject& s) {
-        return s[u"active"].toString() == u"Find" && s[u"focus"].toString().endsWith(u"/txtText");
-    });
-    program.Type(QStringLiteral("SHELVES"));
-    program.Keys(QStringLiteral("Return"));
-    E2E_WAIT(program,
-             [](const QJsonObject& s) { return s[u"focus"].toString().endsWith(u"/lstResults"); });
-    program.Keys(QStringLiteral("Return"));
+    QVERIFY2(findAndOpen(program, QStringLiteral("SHELVES")), program.Describe().constData());
     E2E_WAIT(program, [](const QJsonObject& s) {
         return !s.contains(QStringLiteral("modal")) && s[u"year"].toString() == u"2019" &&
                s[u"title"].toString() == u"Savings - Orvane Tillwright";
@@ -52,32 +62,16 @@ void FindTest::importedLineIsFoundAtOnce() {
     E2E_START(program, E2e::Household());
     const QByteArray month =
         QByteArray::number(RunningProgram::Year() * 100 + RunningProgram::Period());
-    const QByteArray text =
-        "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\n"
-        "ENCODING:USASCII\r\nCHARSET:1252\r\n\r\n<OFX>\r\n<BANKMSGSRSV1>"
-        "<STMTTRNRS><STMTRS><CURDEF>USD\r\n<BANKACCTFROM><BANKID>021000021\r\n"
-        "<ACCTID>CHK-1\r\n<ACCTTYPE>CHECKING\r\n</BANKACCTFROM>\r\n"
-        "<BANKTRANLIST>\r\n<STMTTRN><TRNTYPE>DEBIT\r\n<DTPOSTED>" +
-        month +
-        "07\r\n<TRNAMT>-23.10\r\n<FITID>LB-1\r\n<NAME>Lantern Books\r\n"
-        "</STMTTRN>\r\n</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n";
-    const QString path = QDir(program.Folder()).filePath(QStringLiteral("statement.ofx"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
-    file.close();
+    const QString path = E2e::WriteStatement(
+        program.Folder(), "CHK-1",
+        "<STMTTRN><TRNTYPE>DEBIT\r\n<DTPOSTED>" + month +
+            "07\r\n<TRNAMT>-23.10\r\n<FITID>LB-1\r\n<NAME>Lantern Books\r\n</STMTTRN>\r\n");
+    QVERIFY(!path.isEmpty());
 
     QVERIFY(program.ClickNode(QStringLiteral("Checking")));
     E2E_WAIT(program, [](const QJsonObject& s) { return s[u"view"].toInt() == 4; });
     QVERIFY2(E2e::ImportFile(program, path), program.Describe().constData());
-    program.Keys(QStringLiteral("ctrl+f"));
-    E2E_WAIT(program, [](const QJsonObject& s) {
-        return s[u"active"].toString() == u"Find" && s[u"focus"].toString().endsWith(u"/txtText");
-    });
-    program.Type(QStringLiteral("lantern"));
-    program.Keys(QStringLiteral("Return"));
-    E2E_WAIT(program,
-             [](const QJsonObject& s) { return s[u"focus"].toString().endsWith(u"/lstResults"); });
-    program.Keys(QStringLiteral("Return"));
+    QVERIFY2(findAndOpen(program, QStringLiteral("lantern")), program.Describe().constData());
     E2E_WAIT(program, [](const QJsonObject& s) {
         return !s.contains(QStringLiteral("modal")) &&
                s[u"title"].toString() == u"Checking - Orvane Tillwright";

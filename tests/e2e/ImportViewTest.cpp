@@ -1,8 +1,6 @@
 #include "E2e.h"
 #include "TestMain.h"
 
-#include <QDir>
-
 // File > Import with an account on screen, answered in the real file chooser and the real
 // account dialog: the view stays on its account and shows it as it now is.
 class ImportViewTest : public QObject {
@@ -20,24 +18,12 @@ private:
 QString ImportViewTest::writeStatement(const QString& folder) {
     const QByteArray month =
         QByteArray::number(RunningProgram::Year() * 100 + RunningProgram::Period());
-    const QByteArray text = "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\n"
-                            "ENCODING:USASCII\r\nCHARSET:1252\r\n\r\n<OFX>\r\n<BANKMSGSRSV1>"
-                            "<STMTTRNRS><STMTRS><CURDEF>USD\r\n<BANKACCTFROM><BANKID>021000021\r\n"
-                            "<ACCTID>55501\r\n<ACCTTYPE>CHECKING\r\n</BANKACCTFROM>\r\n"
-                            "<BANKTRANLIST>\r\n"
-                            "<STMTTRN><TRNTYPE>DEBIT\r\n<DTPOSTED>" +
-                            month +
-                            "10\r\n<TRNAMT>-12.40\r\n<FITID>F1\r\n<NAME>Corner Bakery\r\n"
-                            "</STMTTRN>\r\n<STMTTRN><TRNTYPE>CREDIT\r\n<DTPOSTED>" +
-                            month +
-                            "11\r\n<TRNAMT>30.00\r\n<FITID>F2\r\n<NAME>Refund Desk\r\n"
-                            "</STMTTRN>\r\n</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1>"
-                            "</OFX>\r\n";
-    QString path = QDir(folder).filePath(QStringLiteral("statement.ofx"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        return QString();
-    return path;
+    return E2e::WriteStatement(
+        folder, "55501",
+        "<STMTTRN><TRNTYPE>DEBIT\r\n<DTPOSTED>" + month +
+            "10\r\n<TRNAMT>-12.40\r\n<FITID>F1\r\n<NAME>Corner Bakery\r\n</STMTTRN>\r\n"
+            "<STMTTRN><TRNTYPE>CREDIT\r\n<DTPOSTED>" +
+            month + "11\r\n<TRNAMT>30.00\r\n<FITID>F2\r\n<NAME>Refund Desk\r\n</STMTTRN>\r\n");
 }
 
 void ImportViewTest::viewKeepsItsAccount_data() {

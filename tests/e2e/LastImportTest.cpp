@@ -2,7 +2,6 @@
 #include "TestMain.h"
 
 #include <QDate>
-#include <QDir>
 #include <QLocale>
 
 // What an import did, as the person sees it: the summary in the status bar, the quiet
@@ -23,22 +22,13 @@ private:
 QString LastImportTest::writeStatement(const QString& folder) {
     const QByteArray month =
         QByteArray::number(RunningProgram::Year() * 100 + RunningProgram::Period());
-    QByteArray text = "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\n"
-                      "ENCODING:USASCII\r\nCHARSET:1252\r\n\r\n<OFX>\r\n<BANKMSGSRSV1>"
-                      "<STMTTRNRS><STMTRS><CURDEF>USD\r\n<BANKACCTFROM><BANKID>021000021\r\n"
-                      "<ACCTID>CHK-1\r\n<ACCTTYPE>CHECKING\r\n</BANKACCTFROM>\r\n"
-                      "<BANKTRANLIST>\r\n";
+    QByteArray transactions;
     for (int i = 0; i < Lines; ++i)
-        text += "<STMTTRN><TRNTYPE>DEBIT\r\n<DTPOSTED>" + month +
-                QByteArray::number(1 + i % 28).rightJustified(2, '0') +
-                "\r\n<TRNAMT>-1.25\r\n<FITID>L" + QByteArray::number(i) +
-                "\r\n<NAME>Kiosk\r\n</STMTTRN>\r\n";
-    text += "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n";
-    QString path = QDir(folder).filePath(QStringLiteral("statement.ofx"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        return QString();
-    return path;
+        transactions += "<STMTTRN><TRNTYPE>DEBIT\r\n<DTPOSTED>" + month +
+                        QByteArray::number(1 + i % 28).rightJustified(2, '0') +
+                        "\r\n<TRNAMT>-1.25\r\n<FITID>L" + QByteArray::number(i) +
+                        "\r\n<NAME>Kiosk\r\n</STMTTRN>\r\n";
+    return E2e::WriteStatement(folder, "CHK-1", transactions);
 }
 
 void LastImportTest::summaryStandsUntilTheNextCommand() {

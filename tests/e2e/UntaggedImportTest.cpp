@@ -1,8 +1,6 @@
 #include "E2e.h"
 #include "TestMain.h"
 
-#include <QDir>
-
 // File > Import of a statement whose lines carry no FITID, into the register on screen.
 class UntaggedImportTest : public QObject {
     Q_OBJECT
@@ -39,18 +37,11 @@ void UntaggedImportTest::typedRowIsNotAddedAgain() {
         QByteArray::number(RunningProgram::Year() * 100 + RunningProgram::Period());
     const QByteArray bakery = "<STMTTRN><TRNTYPE>DEBIT\r\n<DTPOSTED>" + month +
                               "10\r\n<TRNAMT>-12.40\r\n<NAME>Corner Bakery\r\n</STMTTRN>\r\n";
-    const QByteArray text =
-        "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\n"
-        "ENCODING:USASCII\r\nCHARSET:1252\r\n\r\n<OFX>\r\n<BANKMSGSRSV1>"
-        "<STMTTRNRS><STMTRS><CURDEF>USD\r\n<BANKACCTFROM><BANKID>021000021\r\n"
-        "<ACCTID>CHK-1\r\n<ACCTTYPE>CHECKING\r\n</BANKACCTFROM>\r\n"
-        "<BANKTRANLIST>\r\n<STMTTRN><TRNTYPE>DEBIT\r\n<DTPOSTED>" +
-        month + "03\r\n<TRNAMT>-150.00\r\n<NAME>Green Grocer\r\n</STMTTRN>\r\n" + bakery + bakery +
-        "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n";
-    const QString path = QDir(program.Folder()).filePath(QStringLiteral("statement.ofx"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
-    file.close();
+    const QString path = E2e::WriteStatement(
+        program.Folder(), "CHK-1",
+        "<STMTTRN><TRNTYPE>DEBIT\r\n<DTPOSTED>" + month +
+            "03\r\n<TRNAMT>-150.00\r\n<NAME>Green Grocer\r\n</STMTTRN>\r\n" + bakery + bakery);
+    QVERIFY(!path.isEmpty());
     const QString count = QStringLiteral("SELECT COUNT(*) FROM Trans WHERE AccountID = 'CHK-1'");
 
     QVERIFY(program.ClickNode(QStringLiteral("Checking")));
