@@ -56,10 +56,6 @@ bool isAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
 }
 
-bool isAscii(QByteArrayView bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) < 0x80; });
-}
-
 QString dateText(const QDate& date) {
     // The stored form; Qt's formatting by pattern is slow, and the two agree in these years.
     return date.year() >= 1 && date.year() <= 9999
@@ -200,8 +196,7 @@ private:
                 mHeldLines.clear();
                 return;
             }
-            const QByteArrayView bytes = range.bytes(0);
-            if (range.value(1, FieldType::Long).toInt64() != 1 || !isAscii(bytes))
+            if (range.value(1, FieldType::Long).toInt64() != 1)
                 continue;
             if (mHeldLines.empty()) {
                 byFitid.reserve(tagged);
@@ -211,7 +206,8 @@ private:
                 }
                 mHeldLines.assign(lines.size(), false);
             }
-            const QString fitid = QString::fromLatin1(bytes);
+            // A byte above ASCII reads as a character no line's FITID has.
+            const QString fitid = QString::fromLatin1(range.bytes(0));
             for (auto it = byFitid.constFind(fitid); it != byFitid.cend() && it.key() == fitid;
                  ++it)
                 mHeldLines[it.value()] = true;
