@@ -5,7 +5,7 @@
 
 ForwardOnlyCursor::ForwardOnlyCursor(std::unique_ptr<Statement> query, const QList<Variant>& params,
                                      const std::vector<Recordset::Field>& fields)
-    : mQuery(std::move(query)), mParams(params), mFields(fields), mValues(fields.size()) {
+    : mQuery(std::move(query)), mParams(params), mFields(fields) {
     mQuery->bind(mParams);
     start();
 }
@@ -13,16 +13,8 @@ ForwardOnlyCursor::ForwardOnlyCursor(std::unique_ptr<Statement> query, const QLi
 ForwardOnlyCursor::~ForwardOnlyCursor() = default;
 
 void ForwardOnlyCursor::start() {
-    mStarted = false;
     mAtEnd = !mQuery->step();
-    if (!mAtEnd)
-        readRow();
-}
-
-void ForwardOnlyCursor::readRow() {
-    mStarted = true;
-    for (int i = 0; i < int(mFields.size()); ++i)
-        mValues[i] = mQuery->value(i, mFields[i].type);
+    mStarted = !mAtEnd;
 }
 
 void ForwardOnlyCursor::moveFirst() {
@@ -35,12 +27,12 @@ void ForwardOnlyCursor::moveNext() {
     if (mAtEnd)
         RecordsetErrors::noCurrentRow();
     mAtEnd = !mQuery->step();
-    if (!mAtEnd)
-        readRow();
 }
 
 Variant ForwardOnlyCursor::value(int index) const {
     if (mAtEnd)
         RecordsetErrors::noCurrentRow();
-    return mValues[index];
+    // Read from the engine's row when asked: a reader of a few fields of a large set does not
+    // pay for converting the others. The row stays until the next step.
+    return mQuery->value(index, mFields[index].type);
 }

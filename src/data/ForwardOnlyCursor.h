@@ -25,12 +25,10 @@ public:
 
 private:
     void start();
-    void readRow();
 
     std::unique_ptr<Statement> mQuery;
     QList<Variant> mParams;
     const std::vector<Recordset::Field>& mFields;
-    std::vector<Variant> mValues;
     bool mAtEnd = true;
     bool mStarted = false;
 };

@@ -6,33 +6,52 @@
 #include <QHash>
 #include <utility>
 
+namespace {
+
+// Only spaces, as the engine's trim(X, ' ') drops them.
+QByteArrayView withoutSpacesAtEnds(QByteArrayView id) {
+    while (id.startsWith(' '))
+        id = id.sliced(1);
+    while (id.endsWith(' '))
+        id.chop(1);
+    return id;
+}
+
+} // namespace
+
 namespace TransactionQueries {
 
 QSet<QString> SharedFitids(clsDatabase& db, const QString& accountID) {
-    // Each id of the account once, with how many rows hold it: one pass through the
-    // account's index. The ids are then joined by their bytes without the spaces at either
-    // end, as the engine's trim compares them.
-    Statement query(db.connection(), QStringLiteral("SELECT FITID, COUNT(*) FROM Trans WHERE "
-                                                    "AccountID = ? GROUP BY FITID"));
+    // One pass through the account's rows, counted here: the engine's GROUP BY would sort
+    // them first. The ids are joined by their bytes without the spaces at either end.
+    Statement query(db.connection(), QStringLiteral("SELECT FITID FROM Trans WHERE AccountID = ?"));
     query.bind({accountID});
-    QHash<QByteArray, qint64> rowsOfTrimmed;
-    QList<std::pair<QString, QByteArray>> ids;
+    struct Holders {
+        qint64 rows = 0;
+        bool unpadded = false; // a row holds the trimmed id itself
+    };
+    QHash<QByteArray, Holders> holdersOfTrimmed;
+    QSet<QByteArray> padded;
     while (query.step()) {
-        QByteArrayView trimmed = query.bytes(0);
-        while (trimmed.startsWith(' '))
-            trimmed = trimmed.sliced(1);
-        while (trimmed.endsWith(' '))
-            trimmed.chop(1);
+        const QByteArrayView id = query.bytes(0);
+        const QByteArrayView trimmed = withoutSpacesAtEnds(id);
         if (trimmed.isEmpty())
             continue;
-        const QByteArray key = trimmed.toByteArray();
-        rowsOfTrimmed[key] += query.value(1, FieldType::Long).toInt64();
-        ids.append({query.value(0, FieldType::Text).toText(), key});
+        Holders& holders = holdersOfTrimmed[trimmed.toByteArray()];
+        ++holders.rows;
+        if (trimmed.size() == id.size())
+            holders.unpadded = true;
+        else
+            padded.insert(id.toByteArray());
     }
     QSet<QString> shared;
-    for (const auto& [id, key] : std::as_const(ids)) {
-        if (rowsOfTrimmed.value(key) > 1)
-            shared.insert(id);
+    for (auto it = holdersOfTrimmed.cbegin(); it != holdersOfTrimmed.cend(); ++it) {
+        if (it->rows > 1 && it->unpadded)
+            shared.insert(QString::fromUtf8(it.key()));
+    }
+    for (const QByteArray& id : std::as_const(padded)) {
+        if (holdersOfTrimmed.value(withoutSpacesAtEnds(id).toByteArray()).rows > 1)
+            shared.insert(QString::fromUtf8(id));
     }
     return shared;
 }

@@ -13,16 +13,16 @@ INSERT INTO Trans (Sequence, AccountID, Description, FITID) VALUES
   (1, 'O''Brien', 'one', 'A1'), (2, 'O''Brien', 'two', ' A1 '), (3, 'O''Brien', 'three', 'B'),
   (4, 'O''Brien', 'blank', ' '), (5, 'O''Brien', 'blank too', ''), (6, 'other', 'B again', 'B'),
   (7, 'O''Brien', 'none', NULL), (8, 'O''Brien', 'c1', 'C'), (9, 'O''Brien', 'c2', 'C'),
-  (10, 'O''Brien', 'tab', char(9) || 'B');
+  (10, 'O''Brien', 'tab', char(9) || 'B'), (11, 'O''Brien', 'd1', ' D'), (12, 'O''Brien', 'd2', 'D ');
 )sql"));
     }
     void cleanup() { closeStore(); }
 
     // Blanks at either end do not make two ids differ, other white space does; another
-    // account's rows do not count.
+    // account's rows do not count, and an id that only padded rows share is no row's id.
     void sharedFitidsOfOneAccount() {
         QCOMPARE(TransactionQueries::SharedFitids(*mDb, "O'Brien"),
-                 QSet<QString>({"A1", " A1 ", "C"}));
+                 QSet<QString>({"A1", " A1 ", "C", " D", "D "}));
         QVERIFY(TransactionQueries::SharedFitids(*mDb, "other").isEmpty());
     }
 
@@ -34,8 +34,8 @@ INSERT INTO Trans (Sequence, AccountID, Description, FITID) VALUES
         for (; !rs.IsEOF(); rs.MoveNext())
             descriptions << rs.Value(QStringLiteral("Description")).toText();
         descriptions.sort();
-        QCOMPARE(descriptions, QStringList({"blank", "blank too", "c1", "c2", "none", "one", "tab",
-                                            "three", "two"}));
+        QCOMPARE(descriptions, QStringList({"blank", "blank too", "c1", "c2", "d1", "d2", "none",
+                                            "one", "tab", "three", "two"}));
         rs.Close();
         TransactionQueries::OpenOfAccount(*mDb, rs, "x' OR '1'='1");
         QVERIFY(rs.IsEOF());
