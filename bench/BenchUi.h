@@ -21,4 +21,12 @@ public:
         return FileChoice{chosenFile, 1};
     }
     bool ChoosePrinter(QPrinter&) override { return false; }
+
+    class NoProgress : public Progress {
+    public:
+        void SetDone(int) override {}
+    };
+    std::unique_ptr<Progress> ShowProgress(const QString&, int, std::function<void()>) override {
+        return std::make_unique<NoProgress>();
+    }
 };

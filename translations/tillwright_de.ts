@@ -686,10 +686,296 @@ Schulden: %4</translation>
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>QifReader</name>
     <message>
         <source>The line cannot be read.</source>
         <translation>Die Zeile kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteFetch</name>
+    <message>
+        <source>could not be found</source>
+        <translation>wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>refused the connection</source>
+        <translation>hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>did not answer within %1 second</source>
+        <translation>hat nicht innerhalb von %1 Sekunde geantwortet</translation>
+    </message>
+    <message>
+        <source>did not answer within %1 seconds</source>
+        <translation>hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>did not answer</source>
+        <translation>hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>answered with HTTP status %1</source>
+        <translation>hat mit dem HTTP-Status %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>sent an answer too long for a quote</source>
+        <translation>hat eine Antwort gesendet, die für einen Kurs zu lang ist</translation>
+    </message>
+    <message>
+        <source>could not be asked</source>
+        <translation>konnte nicht gefragt werden</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteReading</name>
+    <message>
+        <source>sent an answer that is no quote</source>
+        <translation>hat eine Antwort gesendet, die kein Kurs ist</translation>
+    </message>
+    <message>
+        <source>sent an answer without a column &quot;%1&quot;</source>
+        <translation>hat eine Antwort ohne Spalte „%1“ gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteService</name>
+    <message>
+        <source>The quote service&apos;s host must be a name such as quotes.example.com, with a port if needed.</source>
+        <translation>Der Host des Kursdienstes muss ein Name wie quotes.example.com sein, bei Bedarf mit Port.</translation>
+    </message>
+    <message>
+        <source>The quote service&apos;s address must start with http:// or https:// and name a host.</source>
+        <translation>Die Adresse des Kursdienstes muss mit http:// oder https:// beginnen und einen Host nennen.</translation>
+    </message>
+    <message>
+        <source>The quote service&apos;s address must hold {symbol} where the stock symbol goes.</source>
+        <translation>Die Adresse des Kursdienstes muss {symbol} an der Stelle des Aktiensymbols enthalten.</translation>
+    </message>
+    <message>
+        <source>Name the column of the service&apos;s answer that holds the price.</source>
+        <translation>Nennen Sie die Spalte der Antwort des Dienstes, die den Kurs enthält.</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteServiceBox</name>
+    <message>
+        <source>%1 is at %2 on %3.</source>
+        <translation>%1 steht am %3 bei %2.</translation>
+    </message>
+    <message>
+        <source>The quote service has no price for %1.</source>
+        <translation>Der Kursdienst hat keinen Kurs für %1.</translation>
+    </message>
+    <message>
+        <source>The quote service at %1 %2.</source>
+        <translation>Der Kursdienst unter %1 %2.</translation>
+    </message>
+    <message>
+        <source>The quote service sent a price that is not a number: &quot;%1&quot;.</source>
+        <translation>Der Kursdienst hat einen Kurs gesendet, der keine Zahl ist: „%1“.</translation>
+    </message>
+    <message>
+        <source>Its answer:</source>
+        <translation>Seine Antwort:</translation>
+    </message>
+    <message>
+        <source>Stock quotes</source>
+        <translation>Aktienkurse</translation>
+    </message>
+    <message>
+        <source>Where Update Quotes asks for the prices of the holdings.</source>
+        <translation>Wo „Kurse aktualisieren“ nach den Kursen der Bestände fragt.</translation>
+    </message>
+    <message>
+        <source>One-line service on a host</source>
+        <translation>Einzeiliger Dienst auf einem Host</translation>
+    </message>
+    <message>
+        <source>CSV table from an address</source>
+        <translation>CSV-Tabelle von einer Adresse</translation>
+    </message>
+    <message>
+        <source>Quote service</source>
+        <translation>Kursdienst</translation>
+    </message>
+    <message>
+        <source>The kind of quote service: the program&apos;s first one-line service, or any service that answers a CSV table for an address.</source>
+        <translation>Die Art des Kursdienstes: der erste einzeilige Dienst des Programms oder ein beliebiger Dienst, der für eine Adresse eine CSV-Tabelle liefert.</translation>
+    </message>
+    <message>
+        <source>Quote host</source>
+        <translation>Host des Kursdienstes</translation>
+    </message>
+    <message>
+        <source>The host of the one-line service, with a port if needed.</source>
+        <translation>Der Host des einzeiligen Dienstes, bei Bedarf mit Port.</translation>
+    </message>
+    <message>
+        <source>Quote address</source>
+        <translation>Adresse des Kursdienstes</translation>
+    </message>
+    <message>
+        <source>The address asked for one symbol; {symbol} stands where the symbol goes.</source>
+        <translation>Die Adresse, die für ein Symbol gefragt wird; {symbol} steht an der Stelle des Symbols.</translation>
+    </message>
+    <message>
+        <source>Use the &amp;free daily service</source>
+        <translation>Freien &amp;Tagesdienst verwenden</translation>
+    </message>
+    <message>
+        <source>Use the free daily service</source>
+        <translation>Freien Tagesdienst verwenden</translation>
+    </message>
+    <message>
+        <source>Fills in the address and columns of a free service of daily closing prices, whose symbols name their market, such as AAPL.US.</source>
+        <translation>Trägt Adresse und Spalten eines freien Dienstes für tägliche Schlusskurse ein, dessen Symbole ihren Markt nennen, etwa AAPL.US.</translation>
+    </message>
+    <message>
+        <source>Price column</source>
+        <translation>Kursspalte</translation>
+    </message>
+    <message>
+        <source>The name of the column of the answer&apos;s header that holds the price.</source>
+        <translation>Der Name der Spalte in der Kopfzeile der Antwort, die den Kurs enthält.</translation>
+    </message>
+    <message>
+        <source>Date column</source>
+        <translation>Datumsspalte</translation>
+    </message>
+    <message>
+        <source>The name of the column that holds the price&apos;s date; without one, the day of the update.</source>
+        <translation>Der Name der Spalte mit dem Datum des Kurses; ohne sie gilt der Tag der Aktualisierung.</translation>
+    </message>
+    <message>
+        <source>Test symbol</source>
+        <translation>Testsymbol</translation>
+    </message>
+    <message>
+        <source>A symbol to ask the service for as a test.</source>
+        <translation>Ein Symbol, nach dem der Dienst zum Test gefragt wird.</translation>
+    </message>
+    <message>
+        <source>&amp;Ask</source>
+        <translation>&amp;Abfragen</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Abfragen</translation>
+    </message>
+    <message>
+        <source>Asks the service, as set here, for the test symbol and shows its answer.</source>
+        <translation>Fragt den Dienst, wie hier eingestellt, nach dem Testsymbol und zeigt seine Antwort.</translation>
+    </message>
+    <message>
+        <source>Quote service error</source>
+        <translation>Fehler beim Kursdienst</translation>
+    </message>
+    <message>
+        <source>Says why the quote service was not accepted.</source>
+        <translation>Sagt, warum der Kursdienst nicht angenommen wurde.</translation>
+    </message>
+    <message>
+        <source>Test answer</source>
+        <translation>Testantwort</translation>
+    </message>
+    <message>
+        <source>What the service answered to the test.</source>
+        <translation>Was der Dienst auf den Test geantwortet hat.</translation>
+    </message>
+    <message>
+        <source>Quote &amp;service:</source>
+        <translation>&amp;Kursdienst:</translation>
+    </message>
+    <message>
+        <source>Quote &amp;host:</source>
+        <translation>&amp;Host des Kursdienstes:</translation>
+    </message>
+    <message>
+        <source>Quote a&amp;ddress:</source>
+        <translation>A&amp;dresse des Kursdienstes:</translation>
+    </message>
+    <message>
+        <source>&amp;Price column:</source>
+        <translation>Kurss&amp;palte:</translation>
+    </message>
+    <message>
+        <source>Dat&amp;e column:</source>
+        <translation>Datu&amp;msspalte:</translation>
+    </message>
+    <message>
+        <source>Test s&amp;ymbol:</source>
+        <translation>Test&amp;symbol:</translation>
+    </message>
+    <message>
+        <source>Type a symbol to ask for.</source>
+        <translation>Geben Sie ein Symbol ein, nach dem gefragt werden soll.</translation>
+    </message>
+    <message>
+        <source>Asking the quote service at %1 for %2...</source>
+        <translation>Der Kursdienst unter %1 wird nach %2 gefragt...</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteSummary</name>
+    <message>
+        <source>No price was updated: there are no stock holdings.</source>
+        <translation>Es wurde kein Kurs aktualisiert: Es gibt keine Aktienbestände.</translation>
+    </message>
+    <message>
+        <source>the quote service at %1 %2.</source>
+        <translation>der Kursdienst unter %1 %2.</translation>
+    </message>
+    <message>
+        <source>Updated the price of %1 holding.</source>
+        <translation>Der Kurs von %1 Bestand wurde aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Updated the price of %1 holdings.</source>
+        <translation>Die Kurse von %1 Beständen wurden aktualisiert.</translation>
+    </message>
+    <message>
+        <source>No price was updated: %1</source>
+        <translation>Es wurde kein Kurs aktualisiert: %1</translation>
+    </message>
+    <message>
+        <source>No price was updated.</source>
+        <translation>Es wurde kein Kurs aktualisiert.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>The quote service did not know %1 symbol: %2.</source>
+        <translation>Der Kursdienst kannte %1 Symbol nicht: %2.</translation>
+    </message>
+    <message>
+        <source>The quote service did not know %1 symbols: %2.</source>
+        <translation>Der Kursdienst kannte %1 Symbole nicht: %2.</translation>
+    </message>
+    <message>
+        <source>%1 request failed: %2</source>
+        <translation>%1 Anfrage ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1 requests failed: %2</source>
+        <translation>%1 Anfragen sind fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Cancelled before %1 holding had an answer.</source>
+        <translation>Abgebrochen, bevor %1 Bestand eine Antwort hatte.</translation>
+    </message>
+    <message>
+        <source>Cancelled before %1 holdings had an answer.</source>
+        <translation>Abgebrochen, bevor %1 Bestände eine Antwort hatten.</translation>
     </message>
 </context>
 <context>
@@ -2639,6 +2925,10 @@ Seine Konten werden mit allen Buchungen, Wertpapieren und Darlehen darin gelösc
         <source>Says why the currency code was not accepted.</source>
         <translation>Sagt, warum der Währungscode nicht angenommen wurde.</translation>
     </message>
+    <message>
+        <source>The quote service could not be saved in the settings file &apos;%1&apos;.</source>
+        <translation>Der Kursdienst konnte nicht in der Einstellungsdatei „%1“ gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>frmReconcile</name>
@@ -3365,6 +3655,14 @@ Alles in der Datenbank wird durch die Sicherung ersetzt. Die Datenbank, wie sie 
     <message>
         <source>Unable to update quotes.</source>
         <translation>Die Kurse können nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>sent a price that is not a number (&quot;%1&quot;)</source>
+        <translation>hat einen Kurs gesendet, der keine Zahl ist („%1“)</translation>
+    </message>
+    <message>
+        <source>No price was updated: %1</source>
+        <translation>Es wurde kein Kurs aktualisiert: %1</translation>
     </message>
 </context>
 </TS>

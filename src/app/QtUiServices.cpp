@@ -1,5 +1,7 @@
 #include "QtUiServices.h"
 
+#include "ProgressWindow.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -104,4 +106,9 @@ std::optional<UiServices::FileChoice> QtUiServices::ChooseFile(const FileRequest
 bool QtUiServices::ChoosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, mOwner);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<UiServices::Progress> QtUiServices::ShowProgress(const QString& text, int total,
+                                                                 std::function<void()> cancelled) {
+    return std::make_unique<ProgressWindow>(mOwner, text, total, std::move(cancelled));
 }

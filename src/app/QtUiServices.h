@@ -15,6 +15,8 @@ public:
     void SetBusy(bool busy) override;
     std::optional<FileChoice> ChooseFile(const FileRequest& request) override;
     bool ChoosePrinter(QPrinter& printer) override;
+    std::unique_ptr<Progress> ShowProgress(const QString& text, int total,
+                                           std::function<void()> cancelled) override;
 
 private:
     QWidget* mOwner;

@@ -6,7 +6,6 @@
 #include "RegisterSettings.h"
 #include "ViewColumns.h"
 #include "clsIni.h"
-#include "clsStockQuote.h"
 #include "frmController.h"
 #include "frmImportCsv.h"
 #include "frmLastImport.h"
@@ -113,13 +112,14 @@ void frmController::mnuT_UpdateQuotes_Click() {
         return;
     clsIni ini;
     ini.SetINIFile(clsIni::ProgramFile(mProgramFolder));
-    const QString settings = QStringLiteral("Settings");
-    modQuotes::UpdateQuotes(QuoteContext{
-        *mGlobals.Database, mUi,
-        ini.GetString(settings, QStringLiteral("QuoteHost"), clsStockQuote::DefaultHost),
-        ini.GetLong(settings, QStringLiteral("QuoteTimeout"), clsStockQuote::DefaultTimeout),
-        [this] { return StatusText(); }, [this](const QString& text) { SetStatusText(text); },
-        [this] { Grid->Refetch(); }});
+    modQuotes::UpdateQuotes(
+        QuoteContext{.database = *mGlobals.Database,
+                     .ui = mUi,
+                     .service = QuoteService::Read(ini),
+                     .statusText = [this] { return StatusText(); },
+                     .setStatusText = [this](const QString& text) { SetStatusText(text); },
+                     .refetch = [this] { Grid->Refetch(); },
+                     .today = mToday});
 }
 
 void frmController::mnuT_Options_Click() {

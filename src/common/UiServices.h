@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -44,4 +46,15 @@ public:
     // The print dialog, which sets up the printer (a PDF file is one of its choices);
     // false when the person cancelled.
     virtual bool ChoosePrinter(QPrinter& printer) = 0;
+
+    // A modal window that shows how much of a long task is done, with a Cancel button,
+    // while the task goes on through the event loop. Cancel calls cancelled; the window
+    // closes when the object goes.
+    class Progress {
+    public:
+        virtual ~Progress() = default;
+        virtual void SetDone(int done) = 0;
+    };
+    virtual std::unique_ptr<Progress> ShowProgress(const QString& text, int total,
+                                                   std::function<void()> cancelled) = 0;
 };

@@ -1,5 +1,6 @@
 #include "InvestmentQueries.h"
 
+#include "Connection.h"
 #include "Statement.h"
 #include "clsDatabase.h"
 
@@ -18,6 +19,19 @@ QList<Holding> Holdings(clsDatabase& db) {
 
 void SetLastPrice(clsDatabase& db, qint64 row, Currency price) {
     db.Execute(QStringLiteral("UPDATE Investment SET LastPrice = ? WHERE rowid = ?"), {price, row});
+}
+
+void AddMissing(Connection& connection) {
+    // Prices in ten-thousandths and days as ISO text, as in Investment.
+    connection.execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS PriceHistory (StockSymbol TEXT NOT NULL, "
+        "PriceDate DATE NOT NULL, Price CURRENCY NOT NULL, PRIMARY KEY (StockSymbol, PriceDate))"));
+}
+
+void StorePrice(clsDatabase& db, const QString& symbol, const QDate& date, Currency price) {
+    db.Execute(QStringLiteral("INSERT OR REPLACE INTO PriceHistory (StockSymbol, PriceDate, "
+                              "Price) VALUES (?, ?, ?)"),
+               {symbol, date, price});
 }
 
 } // namespace InvestmentQueries

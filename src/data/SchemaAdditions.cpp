@@ -1,6 +1,7 @@
 #include "SchemaAdditions.h"
 
 #include "Connection.h"
+#include "InvestmentQueries.h"
 #include "MonthSums.h"
 #include "Reconciliation.h"
 #include "SampleHousehold.h"
@@ -44,6 +45,7 @@ void AddMissing(Connection& connection) {
         TransSearch::AddMissing(connection);
     }
     ScheduleQueries::AddMissing(connection);
+    InvestmentQueries::AddMissing(connection);
     SampleHousehold::AddMissing(connection);
     transaction.commit();
 }

@@ -7,9 +7,6 @@
 // fails for any reason leaves the reset values ("0.00" and "N/A"); nothing is reported.
 class clsStockQuote {
 public:
-    static inline const QString DefaultHost = QStringLiteral("download.finance.yahoo.com");
-    static constexpr qint32 DefaultTimeout = 30;
-
     // The service's host, optionally with ":port", and the longest a fetch may take in
     // seconds; the connection itself may take at most 10 of them.
     clsStockQuote(const QString& host, qint32 timeoutSeconds);
@@ -28,6 +25,10 @@ public:
     QString Ask() const { return mAsk; }
     QString Volume() const { return mVolume; }
     QString PercentageChange() const { return mPercentageChange; }
+
+    // Fills the fields from an answer of the service, as a fetch does: false when it is no
+    // full line, which leaves the reset values and the symbol as written.
+    bool ReadAnswer(QString answer);
 
 private:
     void FetchQuote();

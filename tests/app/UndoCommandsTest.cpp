@@ -114,7 +114,8 @@ private slots:
         f.window->mnuE_Redo->trigger();
         QCOMPARE(dump(f), after);
         QVERIFY(f.ui.messages.isEmpty() ||
-                f.ui.messages.first().text.startsWith(QStringLiteral("Are you sure")));
+                f.ui.messages.first().text.startsWith(QStringLiteral("Are you sure")) ||
+                f.ui.messages.first().text.startsWith(QStringLiteral("Updated the price")));
     }
 
     // The tree and the grid show what the undo put back.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QThread>
 #include <QUrlQuery>
 
 namespace {
@@ -28,6 +29,15 @@ INSERT INTO Investment (AccountID, StockSymbol, StockName, PurchaseDate, Quantit
          ('I1', 'ACME', 'Never reached', '2006-03-01', 1, 100000, 120000, 120000);
 )sql";
 
+// Twelve holdings of one symbol, for a run that is cancelled half-way.
+const char* const ManyHoldingsSql = R"sql(
+DELETE FROM Investment;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)
+INSERT INTO Investment (AccountID, StockSymbol, StockName, PurchaseDate, Quantity,
+                        PurchasePrice, LastPrice, Total)
+  SELECT 'I1', 'ACME', 'Lot ' || i, '2006-02-01', 1, 100000, 120000, 120000 FROM n;
+)sql";
+
 QString symbolOf(const LocalHttpServer::Request& request) {
     const QByteArray& target = request.target;
     return QUrlQuery(QString::fromLatin1(target.mid(target.indexOf('?') + 1)))
@@ -47,6 +57,16 @@ LocalHttpServer::Answer quoteService(const LocalHttpServer::Request& request) {
     return {200, '"' + symbol + "\"," + fields + "\r\n"};
 }
 
+// A service of daily CSV tables, as the preset's: ACME at 7.25 on 18 Dec 2026, no data
+// for any other symbol.
+LocalHttpServer::Answer tableService(const LocalHttpServer::Request& request) {
+    const QByteArray symbol = symbolOf(request).toLatin1();
+    const QByteArray values = symbol == "ACME.US" ? "2026-12-18,22:00:09,7.1,7.3,7.0,7.25,12345"
+                                                  : "N/D,N/D,N/D,N/D,N/D,N/D,N/D";
+    return {200,
+            "Symbol,Date,Time,Open,High,Low,Close,Volume\r\n" + symbol + ',' + values + "\r\n"};
+}
+
 } // namespace
 
 class UpdateQuotesTest : public QObject {
@@ -55,7 +75,7 @@ class UpdateQuotesTest : public QObject {
     std::unique_ptr<LocalHttpServer> server;
     std::unique_ptr<WindowFixture> f;
 
-    void open(const QString& moreSql, const QString& host) {
+    void open(const QString& moreSql, const QString& host, const QString& moreSettings = {}) {
         f = std::make_unique<WindowFixture>(QString::fromUtf8(HouseholdSql) + moreSql);
         QVERIFY(f->loaded);
         QVERIFY(f->active);
@@ -63,6 +83,14 @@ class UpdateQuotesTest : public QObject {
         ini.SetINIFile(QDir(f->folder.path()).filePath("ovtw.ini"));
         ini.WriteString("Settings", "QuoteHost", host);
         ini.WriteLong("Settings", "QuoteTimeout", 10);
+        for (const QString& line : moreSettings.split(u'\n', Qt::SkipEmptyParts))
+            ini.WriteString("Settings", line.section(u'=', 0, 0), line.section(u'=', 1));
+    }
+    // The one message after the run: its text and its icon.
+    void saidOnce(const QString& text, UiServices::Icon icon) {
+        QCOMPARE(f->ui.messages.size(), 1);
+        QCOMPARE(f->ui.messages[0].text, text);
+        QCOMPARE(f->ui.messages[0].icon, icon);
     }
     // Runs the command from the menu; the status text and the pointer are back afterwards.
     void updateQuotes() {
@@ -92,10 +120,12 @@ class UpdateQuotesTest : public QObject {
     QStringList balances() const {
         return values("SELECT CurrentBalance FROM Account ORDER BY AccountID");
     }
+    // In the order of their names: a few are asked at a time.
     QStringList requestedSymbols() const {
         QStringList symbols;
         for (const LocalHttpServer::Request& request : server->requests())
             symbols << symbolOf(request);
+        symbols.sort();
         return symbols;
     }
 
@@ -111,11 +141,13 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
-    void noHoldingsOnlyShowsTheStatus() {
+    void noHoldingsSaysSo() {
         open("DELETE FROM Investment;", server->host());
         updateQuotes();
         QVERIFY(server->requests().isEmpty());
-        QVERIFY(f->ui.messages.isEmpty());
+        QVERIFY(f->ui.progress.isEmpty());
+        saidOnce("No price was updated: there are no stock holdings.",
+                 UiServices::Icon::Exclamation);
     }
 
     // Every row asks for its own quote, also when a symbol repeats; only the price changes.
@@ -141,7 +173,55 @@ private slots:
         QCOMPARE(f->cellText(f->positionOf(1, "ACME"), 6), shown);
         QCOMPARE(column("Total"), totals);
         QCOMPARE(balances(), balancesBefore);
-        QVERIFY(f->ui.messages.isEmpty());
+        QCOMPARE(f->ui.progress.size(), 1);
+        QCOMPARE(f->ui.progress[0].total, 3);
+        QCOMPARE(f->ui.progress[0].done, 3);
+        saidOnce("Updated the price of 2 holdings.\n"
+                 "The quote service did not know 1 symbol: ZZZZ.",
+                 UiServices::Icon::Information);
+        // The day of the answer's trade, once for the symbol.
+        QCOMPARE(values("SELECT StockSymbol || ' ' || PriceDate || ' ' || Price FROM PriceHistory"),
+                 QStringList{"ACME 2007-01-19 72500"});
+    }
+
+    // The other kind of service: an address from a template, a CSV table with a header.
+    void tableServiceGivesThePrices() {
+        server->setScript(tableService);
+        open(MoreHoldingsSql + QStringLiteral("UPDATE Investment SET StockSymbol = StockSymbol "
+                                              "|| '.US';"),
+             "unused:1",
+             "QuoteService=CsvUrl\nQuoteUrl=http://" + server->host() +
+                 "/q/l/?s={symbol}&f=sd2t2ohlcv&h&e=csv\nQuotePriceColumn=close\n"
+                 "QuoteDateColumn=Date");
+        updateQuotes();
+        QCOMPARE(requestedSymbols(), QStringList({"ACME.US", "ACME.US", "ZZZZ.US"}));
+        QCOMPARE(server->requests().at(0).target.left(11), QByteArray("/q/l/?s=ACM"));
+        QCOMPARE(column("LastPrice"), QStringList({"7.25", "7.25", "12"}));
+        QCOMPARE(values("SELECT PriceDate FROM PriceHistory"), QStringList{"2026-12-18"});
+        saidOnce("Updated the price of 2 holdings.\n"
+                 "The quote service did not know 1 symbol: ZZZZ.US.",
+                 UiServices::Icon::Information);
+    }
+
+    // Cancel keeps the prices that came before it, and says how many were left.
+    void cancelKeepsWhatCame() {
+        server->setScript([](const LocalHttpServer::Request& request) {
+            QThread::msleep(150);
+            return quoteService(request);
+        });
+        open(ManyHoldingsSql, server->host());
+        f->ui.cancelAt = 2;
+        updateQuotes();
+        const int updated = int(column("LastPrice").count("7.25"));
+        QVERIFY2(updated >= 2 && updated < 12, QByteArray::number(updated).constData());
+        QCOMPARE(column("LastPrice").count("12"), 12 - updated);
+        QVERIFY(server->requests().size() < 12);
+        saidOnce(QString("Updated the price of %1 holdings.\nCancelled before %2 holding%3 had "
+                         "an answer.")
+                     .arg(updated)
+                     .arg(12 - updated)
+                     .arg(12 - updated == 1 ? "" : "s"),
+                 UiServices::Icon::Information);
     }
 
     void unreachableServiceChangesNothing() {
@@ -151,15 +231,17 @@ private slots:
         const QString before = f->dump();
         updateQuotes();
         QCOMPARE(f->dump(), before);
-        QVERIFY(f->ui.messages.isEmpty());
+        saidOnce("No price was updated: the quote service at " + host + " refused the connection.",
+                 UiServices::Icon::Exclamation);
     }
 
-    // The walk stops at the failing row; the prices written before it stay written.
+    // The walk stops at the failing row; the prices written before it stay written, those
+    // after it are not (a row past a price that is no number may have been asked already).
     void failureStopsTheWalk_data() {
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QStringList>("requested");
         QTest::newRow("null symbol") << "NULL" << QStringList{"ACME"};
-        QTest::newRow("price that is no number") << "'BAD'" << QStringList{"ACME", "BAD"};
+        QTest::newRow("price that is no number") << "'BAD'" << QStringList{"ACME", "ACME", "BAD"};
     }
     void failureStopsTheWalk() {
         QFETCH(QString, symbol);
@@ -167,9 +249,7 @@ private slots:
         open(QString::fromUtf8(StoppingHoldingSql).arg(symbol), server->host());
         f->click("Brokerage");
         updateQuotes();
-        QCOMPARE(f->ui.messages.size(), 1);
-        QCOMPARE(f->ui.messages[0].text, QString("Unable to update quotes."));
-        QCOMPARE(f->ui.messages[0].icon, UiServices::Icon::Exclamation);
+        saidOnce("Unable to update quotes.", UiServices::Icon::Exclamation);
         QCOMPARE(requestedSymbols(), requested);
         QCOMPARE(column("LastPrice"), QStringList({"7.25", "12", "12"}));
         QCOMPARE(f->cellText(f->positionOf(2, "Acme Corporation"), 6), QString("7.25"));

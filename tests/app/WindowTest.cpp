@@ -368,12 +368,16 @@ private slots:
     // A change held in the grid is stored before the window goes or a command acts on it.
     void heldEditIsStoredFirst_data() {
         QTest::addColumn<QString>("command");
-        QTest::newRow("closing") << "";
-        QTest::newRow("move to next month") << "mnuE_MoveNext";
-        QTest::newRow("update quotes") << "mnuT_UpdateQuotes";
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("closing") << "" << QStringList();
+        QTest::newRow("move to next month") << "mnuE_MoveNext" << QStringList();
+        QTest::newRow("update quotes")
+            << "mnuT_UpdateQuotes"
+            << QStringList{"No price was updated: there are no stock holdings."};
     }
     void heldEditIsStoredFirst() {
         QFETCH(QString, command);
+        QFETCH(QStringList, said);
         Connection(mFolder->databasePath())
             .executeScript(
                 "INSERT INTO Account (AccountID, Description, Type) VALUES ('1', 'Checking', "
@@ -402,7 +406,10 @@ private slots:
         Statement description(db, "SELECT Description FROM Trans WHERE Sequence = 1");
         QVERIFY(description.step());
         QCOMPARE(description.value(0, FieldType::Text), Variant(u"Grocer"));
-        QVERIFY(mUi.messages.isEmpty());
+        QStringList shown;
+        for (const ScriptedUi::Message& message : std::as_const(mUi.messages))
+            shown << message.text;
+        QCOMPARE(shown, said);
     }
 
     void exitClosesTheWindow() {

@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -21,6 +22,8 @@ QByteArray reasonOf(int status) {
         return "Not Found";
     case 500:
         return "Internal Server Error";
+    case 301:
+        return "Moved Permanently";
     default:
         return "Status";
     }
@@ -70,6 +73,8 @@ LocalHttpServer::~LocalHttpServer() {
     while (::write(mWake[1], &stop, 1) < 0 && errno == EINTR) {
     }
     mThread.join();
+    for (Connection& connection : mConnections)
+        connection.thread.join();
     for (int connection : mHeld)
         ::close(connection);
     ::close(mListener);
@@ -120,8 +125,20 @@ void LocalHttpServer::clearRequests() {
 void LocalHttpServer::run() {
     while (waitReadable(mListener)) {
         const int connection = ::accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection >= 0)
-            serve(connection);
+        mConnections.remove_if([](Connection& served) {
+            if (!*served.ended)
+                return false;
+            served.thread.join();
+            return true;
+        });
+        if (connection < 0)
+            continue;
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        mConnections.push_back({std::thread([this, connection, ended] {
+                                    serve(connection);
+                                    *ended = true;
+                                }),
+                                ended});
     }
 }
 
@@ -155,17 +172,26 @@ void LocalHttpServer::serve(int connection) {
             return;
         }
         script = mScript;
+        mMostAnswering = std::max(mMostAnswering, ++mAnswering);
     }
     const Answer answer = script(request);
-    const QByteArray reply =
-        "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) +
-        "\r\nContent-Type: text/plain\r\nContent-Length: " +
-        QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
+    const QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
+                             reasonOf(answer.status) +
+                             "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                             QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n" +
+                             answer.headers + "\r\n" + answer.body;
     if (answer.pauseMs > 0)
         trickle(connection, reply, answer.pauseMs);
     else
         sendAll(connection, reply);
     ::close(connection);
+    const std::lock_guard lock(mMutex);
+    --mAnswering;
+}
+
+int LocalHttpServer::mostAtOnce() const {
+    const std::lock_guard lock(mMutex);
+    return mMostAnswering;
 }
 
 void LocalHttpServer::trickle(int connection, const QByteArray& reply, int pauseMs) const {

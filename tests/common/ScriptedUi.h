@@ -2,6 +2,7 @@
 
 #include "UiServices.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -45,5 +46,40 @@ public:
     bool ChoosePrinter(QPrinter& printer) override {
         ++printDialogs;
         return printDialog && printDialog(printer);
+    }
+
+    // The progress windows shown, and what each last said was done.
+    struct Shown {
+        QString text;
+        int total = 0;
+        int done = 0;
+    };
+    QList<Shown> progress;
+    // Cancel is pressed, through the event loop, once so many are done; never when negative.
+    int cancelAt = -1;
+
+    class ScriptedProgress : public Progress {
+    public:
+        ScriptedProgress(ScriptedUi& ui, std::function<void()> cancelled)
+            : mUi(ui), mCancelled(std::move(cancelled)) {
+            SetDone(0);
+        }
+        void SetDone(int done) override {
+            mUi.progress.last().done = done;
+            if (done == mUi.cancelAt && !mPressed) {
+                mPressed = true;
+                QMetaObject::invokeMethod(qApp, mCancelled, Qt::QueuedConnection);
+            }
+        }
+
+    private:
+        ScriptedUi& mUi;
+        std::function<void()> mCancelled;
+        bool mPressed = false;
+    };
+    std::unique_ptr<Progress> ShowProgress(const QString& text, int total,
+                                           std::function<void()> cancelled) override {
+        progress << Shown{text, total, 0};
+        return std::make_unique<ScriptedProgress>(*this, std::move(cancelled));
     }
 };

@@ -87,7 +87,8 @@ private slots:
             QCOMPARE(column(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
                                 "NOT LIKE 'sqlite%' ORDER BY name"),
                      QStringLiteral("Account AccountMonth Budget CsvMapping Investment Loan "
-                                    "SampleAccount SampleBudget Schedule Trans TransSearch "
+                                    "PriceHistory SampleAccount SampleBudget Schedule Trans "
+                                    "TransSearch "
                                     "TransSearchPending TransSearch_config TransSearch_content "
                                     "TransSearch_data TransSearch_docsize TransSearch_idx "
                                     "TransState TransferLink _SchemaVersion")

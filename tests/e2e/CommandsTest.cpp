@@ -11,6 +11,7 @@ class CommandsTest : public QObject {
 
 private slots:
     void updateQuotesStoresThePrices();
+    void updateQuotesCancels();
     void exportWritesTheChosenFile();
     void addressesOpenOnTheDesktop_data();
     void addressesOpenOnTheDesktop();
@@ -28,14 +29,42 @@ void CommandsTest::updateQuotesStoresThePrices() {
     QVERIFY(program.ClickNode(QStringLiteral("Brokerage")));
     E2E_WAIT(program, [](const QJsonObject& s) { return s[u"view"].toInt() == 5; });
     program.Keys(QStringLiteral("alt+t u"));
-    QTRY_COMPARE_WITH_TIMEOUT(
+    QVERIFY2(
+        program.Answer(QStringLiteral("Updated the price of 1 holding."), QStringLiteral("Return")),
+        program.Describe().constData());
+    QCOMPARE(
         program
             .Scalar(QStringLiteral("SELECT LastPrice FROM Investment WHERE StockSymbol = 'ACME'"))
             .toLongLong(),
-        72500LL, 10000);
+        72500LL);
     E2E_WAIT(program, [](const QJsonObject& s) {
         return RunningProgram::LineOf(s, 6, QStringLiteral("7.25")) > 0;
     });
+}
+
+// A service that takes the request and never answers: the progress window's Cancel ends
+// the run, and the summary says so.
+void CommandsTest::updateQuotesCancels() {
+    LocalHttpServer server;
+    server.setSilent(true);
+    RunningProgram program(E2e::TheDesktop());
+    E2e::WriteSettings(program, "QuoteService=CsvUrl\nQuoteUrl=http://" + server.host().toLatin1() +
+                                    "/q?s={symbol}\n");
+    E2E_START(program, E2e::Household());
+    program.Keys(QStringLiteral("alt+t u"));
+    E2E_WAIT(program, [](const QJsonObject& s) {
+        return s[u"modal"][u"class"].toString() == u"QProgressDialog";
+    });
+    program.Keys(QStringLiteral("Escape"));
+    QVERIFY2(program.Answer(QStringLiteral("Cancelled before 1 holding had an answer."),
+                            QStringLiteral("Return")),
+             program.Describe().constData());
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(
+        program
+            .Scalar(QStringLiteral("SELECT LastPrice FROM Investment WHERE StockSymbol = 'ACME'"))
+            .toLongLong(),
+        655000LL);
 }
 
 void CommandsTest::exportWritesTheChosenFile() {

@@ -1,4 +1,6 @@
 #include "AppTheme.h"
+#include "LocalHttpServer.h"
+#include "QuoteService.h"
 #include "StoreFixture.h"
 #include "TestMain.h"
 #include "clsIni.h"
@@ -443,6 +445,101 @@ CREATE TEMP TRIGGER LogChange AFTER UPDATE ON Account
         QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(iniBytes(), QByteArray("[Settings]\nBankUrl=http://new/\n"));
         QCOMPARE(changedAccounts(), before);
+    }
+
+    // The table kind with its own address and columns is stored; the host, unchanged, is not.
+    void quoteServiceIsStored() {
+        showOptions([&](QWidget& dialog) {
+            auto* kind = child<QComboBox>(dialog, "cmbQuoteKind");
+            QVERIFY(!child<QLineEdit>(dialog, "txtQuoteUrl")->isEnabled());
+            kind->setCurrentIndex(kind->findData(int(QuoteService::Kind::CsvUrl)));
+            QVERIFY(!child<QLineEdit>(dialog, "txtQuoteHost")->isEnabled());
+            auto* address = child<QLineEdit>(dialog, "txtQuoteUrl");
+            address->clear();
+            QTest::keyClicks(address, "https://quotes.example/q?s={symbol}");
+            auto* price = child<QLineEdit>(dialog, "txtPriceColumn");
+            price->clear();
+            QTest::keyClicks(price, "Last");
+            click(dialog, "btnOK");
+        });
+        QCOMPARE(iniBytes(), QByteArray("[Settings]\nBankUrl=\nQuoteService=CsvUrl\n"
+                                        "QuoteUrl=https://quotes.example/q?s={symbol}\n"
+                                        "QuotePriceColumn=Last\n"));
+        QString shown;
+        showOptions([&](QWidget& dialog) {
+            shown = child<QLineEdit>(dialog, "txtQuoteUrl")->text();
+            click(dialog, "btnCancel");
+        });
+        QCOMPARE(shown, QString("https://quotes.example/q?s={symbol}"));
+    }
+
+    // An address the service cannot be asked at keeps the dialog open, and nothing is stored.
+    void quoteAddressWithoutSymbolKeepsTheDialogOpen() {
+        bool open = false;
+        QString error;
+        showOptions([&](QWidget& dialog) {
+            child<QPushButton>(dialog, "btnQuotePreset")->click();
+            auto* address = child<QLineEdit>(dialog, "txtQuoteUrl");
+            address->setText("https://quotes.example/q.csv");
+            click(dialog, "btnOK");
+            open = dialog.isVisible();
+            error = child<QLabel>(dialog, "lblQuoteError")->text();
+            QCOMPARE(dialog.focusWidget(), address);
+            click(dialog, "btnCancel");
+        });
+        QVERIFY(open);
+        QCOMPARE(error, QString("The quote service's address must hold {symbol} where the stock "
+                                "symbol goes."));
+        QVERIFY(iniBytes().isEmpty());
+    }
+
+    // Ask fetches one symbol with the settings as they stand in the dialog, and shows what
+    // the service said; the dialog stays usable meanwhile.
+    void askShowsTheAnswer() {
+        LocalHttpServer server;
+        server.answerAll({200, "Symbol,Date,Time,Open,High,Low,Close,Volume\r\n"
+                               "ACME.US,2026-12-17,22:00:09,7.1,7.3,7.0,7.25,12345\r\n"});
+        QString answer;
+        QStringList asked;
+        showOptions([&](QWidget& dialog) {
+            child<QPushButton>(dialog, "btnQuotePreset")->click();
+            child<QLineEdit>(dialog, "txtQuoteUrl")
+                ->setText("http://" + server.host() + "/q?s={symbol}");
+            QTest::keyClicks(child<QLineEdit>(dialog, "txtTestSymbol"), "ACME.US");
+            click(dialog, "btnQuoteTest");
+            auto* result = child<QLabel>(dialog, "lblQuoteTest");
+            QVERIFY(QTest::qWaitFor([&] { return result->text().contains("is at"); }, 5000));
+            answer = result->text();
+            for (const LocalHttpServer::Request& request : server.requests())
+                asked << QString::fromLatin1(request.target);
+            click(dialog, "btnCancel");
+        });
+        QCOMPARE(answer, "ACME.US is at 7.25 on " +
+                             QLocale().toString(QDate(2026, 12, 17), QLocale::ShortFormat) +
+                             ".\nIts answer:\nSymbol,Date,Time,Open,High,Low,Close,Volume\n"
+                             "ACME.US,2026-12-17,22:00:09,7.1,7.3,7.0,7.25,12345");
+        QCOMPARE(asked, QStringList{"/q?s=ACME.US"});
+        QVERIFY(iniBytes().isEmpty());
+    }
+
+    // A failed test says why, as the summary of a run would.
+    void askSaysWhyItFailed() {
+        QString host;
+        {
+            LocalHttpServer gone;
+            host = gone.host();
+        }
+        QString answer;
+        showOptions([&](QWidget& dialog) {
+            child<QLineEdit>(dialog, "txtQuoteHost")->setText(host);
+            QTest::keyClicks(child<QLineEdit>(dialog, "txtTestSymbol"), "ACME");
+            click(dialog, "btnQuoteTest");
+            auto* result = child<QLabel>(dialog, "lblQuoteTest");
+            QVERIFY(QTest::qWaitFor([&] { return result->text().contains("refused"); }, 5000));
+            answer = result->text();
+            click(dialog, "btnCancel");
+        });
+        QCOMPARE(answer, "The quote service at " + host + " refused the connection.");
     }
 };
 

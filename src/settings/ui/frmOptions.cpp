@@ -4,6 +4,7 @@
 #include "AppError.h"
 #include "AppTheme.h"
 #include "CurrencySetting.h"
+#include "QuoteServiceBox.h"
 #include "RegisterSettings.h"
 #include "ThemeSetting.h"
 
@@ -111,6 +112,7 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     chkState->setAccessibleName(tr("Show the reconciliation state"));
     chkState->setAccessibleDescription(
         tr("Adds a column to the register that marks cleared and reconciled transactions."));
+    fraQuotes = new QuoteServiceBox(this);
     btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -140,6 +142,7 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     layout->addLayout(display);
     layout->addWidget(Frame1);
     layout->addWidget(fraRegister);
+    layout->addWidget(fraQuotes);
     layout->addLayout(buttons);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
@@ -156,6 +159,7 @@ void frmOptions::Form_Load(const QString& programFolder) {
     chkState->setChecked(RegisterSettings::ShowState(mIni));
     cmbCurrency->setCurrentText(CurrencySetting::Code(mIni));
     cmbTheme->setCurrentIndex(cmbTheme->findData(int(ThemeSetting::Read(mIni))));
+    fraQuotes->SetService(QuoteService::Read(mIni));
 
     const QList<AccountQueries::BudgetChoice> accounts = AccountQueries::BudgetChoices(mDatabase);
 
@@ -184,6 +188,8 @@ void frmOptions::btnOK_Click() {
         cmbCurrency->setFocus();
         return;
     }
+    if (!fraQuotes->Check())
+        return;
     try {
         const bool saved = mIni.WriteString(QStringLiteral("Settings"), QStringLiteral("BankUrl"),
                                             txtBankUrl->text());
@@ -201,6 +207,7 @@ void frmOptions::btnOK_Click() {
                                    (state == RegisterSettings::ShowState(mIni) ||
                                     RegisterSettings::SetShowState(mIni, state));
         const bool displaySaved = storeDisplaySettings();
+        const bool quotesSaved = fraQuotes->Service().Write(mIni);
         // The ticks are stored all the same; the person learns that the address is not.
         if (!saved)
             throw AppError(tr("The bank's address could not be saved in the settings file '%1'.")
@@ -210,6 +217,9 @@ void frmOptions::btnOK_Click() {
         if (!displaySaved)
             throw AppError(tr("The currency and the theme could not be saved in the settings "
                               "file '%1'.")
+                               .arg(QDir::toNativeSeparators(mIni.INIFile())));
+        if (!quotesSaved)
+            throw AppError(tr("The quote service could not be saved in the settings file '%1'.")
                                .arg(QDir::toNativeSeparators(mIni.INIFile())));
     } catch (...) {
         // Nothing may cross the event loop; the Options command gets it after exec.

@@ -13,18 +13,20 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QuoteServiceBox;
 
-// The "Options" dialog: the bank's Internet address, the currency, the colours and the
-// register's options, kept in the settings file, and the bank, cash and credit-card
-// accounts that count in the budget.
+// The "Options" dialog: the bank's Internet address, the currency, the colours, the
+// register's options and the quote service, kept in the settings file, and the bank, cash
+// and credit-card accounts that count in the budget.
 class frmOptions : public QDialog {
     Q_OBJECT
 
 public:
     // Shows the dialog modally until OK or Cancel. OK stores the address, a changed
-    // currency, theme or register option in "ovtw.ini" of the program's folder and each
-    // account's tick in the database, and shows a changed theme at once; Cancel stores
-    // nothing. OK with a currency that is not a code keeps the dialog open and says so. A failing
+    // currency, theme, register option or quote service in "ovtw.ini" of the program's folder
+    // and each account's tick in the database, and shows a changed theme at once; Cancel
+    // stores nothing. OK with a currency that is not a code, or a quote service that makes no
+    // address, keeps the dialog open and says so. A failing
     // statement closes the dialog and its AppError is thrown from here, with the address and the
     // rows before it stored; so is a setting that could not be saved, once every row is stored.
     static void ShowOptions(QWidget* owner, clsDatabase& database, const QString& programFolder);
@@ -48,6 +50,7 @@ private:
     QGroupBox* fraRegister;
     QCheckBox* chkBalance;
     QCheckBox* chkState;
+    QuoteServiceBox* fraQuotes;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 
