@@ -56,6 +56,10 @@ QList<BenchCase> Cases(const DataSize& size) {
         {.name = QStringLiteral("export"),
          .title = QStringLiteral("export an account of %1 transactions").arg(main),
          .targetSeconds = 0.5},
+        {.name = QStringLiteral("update-quotes"),
+         .title = QStringLiteral("update the quotes of %1 holdings from a local CSV service")
+                      .arg(size.holdings),
+         .targetSeconds = 10},
         {.name = QStringLiteral("balance-pass"),
          .title = QStringLiteral("balance pass over %1 accounts, %2 transactions")
                       .arg(size.accounts)

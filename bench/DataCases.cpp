@@ -7,15 +7,18 @@
 #include "DataGenerator.h"
 #include "ExportOfx.h"
 #include "FindQuery.h"
+#include "LocalHttpServer.h"
 #include "Recordset.h"
 #include "ReportQueries.h"
 #include "Statement.h"
 #include "clsDatabase.h"
 #include "modImport.h"
+#include "modQuotes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <memory>
 
 namespace {
@@ -129,6 +132,47 @@ CaseSteps ReportCase(const BenchCase& info, const std::shared_ptr<Household>& ho
     return steps;
 }
 
+// Every holding asked for at a local service of daily CSV tables, as the preset's answers
+// look; the run must update them all.
+CaseSteps QuotesCase(const std::shared_ptr<Household>& household, const QString& database,
+                     const DataSize& size) {
+    auto service = std::make_shared<LocalHttpServer>();
+    service->setScript([](const LocalHttpServer::Request& request) {
+        const QByteArray& target = request.target;
+        const QByteArray symbol =
+            QUrlQuery(QString::fromLatin1(target.mid(target.indexOf('?') + 1)))
+                .queryItemValue(QStringLiteral("s"))
+                .toLatin1();
+        return LocalHttpServer::Answer{200, "Symbol,Date,Time,Open,High,Low,Close,Volume\r\n" +
+                                                symbol +
+                                                ",2026-12-18,22:00:09,12.1,12.9,11.8,12.5,"
+                                                "34567\r\n"};
+    });
+    CaseSteps steps;
+    steps.setup = [=] { household->openCopy(database); };
+    steps.run = [=] {
+        QuoteService quotes;
+        quotes.kind = QuoteService::Kind::CsvUrl;
+        quotes.urlTemplate = "http://" + service->host() + "/q/l/?s={symbol}&e=csv";
+        modQuotes::UpdateQuotes(QuoteContext{.database = *household->database,
+                                             .ui = household->ui,
+                                             .service = quotes,
+                                             .statusText = [] { return QString(); },
+                                             .setStatusText = [](const QString&) {},
+                                             .refetch = [] {}});
+        service->clearRequests();
+    };
+    steps.check = [=] {
+        const QString expected =
+            QStringLiteral("Updated the price of %1 holdings.").arg(size.holdings);
+        if (household->ui.messages != QStringList{expected})
+            throw AppError(QStringLiteral("The update said: ") +
+                           household->ui.messages.join(u'\n'));
+        household->ui.messages.clear();
+    };
+    return steps;
+}
+
 } // namespace
 
 CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& size, bool anchor) {
@@ -173,6 +217,8 @@ CaseSteps DataCase(const BenchCase& info, const QString& work, const DataSize& s
     const QString large = clsDatabase::DatabasePath(DataGenerator::LargeFolder(work));
     if (!info.anchorTitle.isEmpty())
         return ReportCase(info, household, large, anchor);
+    if (info.name == u"update-quotes")
+        return QuotesCase(household, large, size);
     steps.setup = [=] { household->openCopy(large); };
     if (info.name.startsWith(u"find-")) {
         // As the Find dialog asks: the newest 1000, and whether there are more.

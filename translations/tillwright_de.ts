@@ -691,6 +691,10 @@ Schulden: %4</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>%v of %m</source>
+        <translation>%v von %m</translation>
+    </message>
 </context>
 <context>
     <name>QifReader</name>
@@ -3663,6 +3667,10 @@ Alles in der Datenbank wird durch die Sicherung ersetzt. Die Datenbank, wie sie 
     <message>
         <source>No price was updated: %1</source>
         <translation>Es wurde kein Kurs aktualisiert: %1</translation>
+    </message>
+    <message>
+        <source>Asking the quote service at %1 for the prices...</source>
+        <translation>Der Kursdienst unter %1 wird nach den Kursen gefragt...</translation>
     </message>
 </context>
 </TS>

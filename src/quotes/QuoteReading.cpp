@@ -50,9 +50,18 @@ int columnNamed(const QStringList& header, const QString& name) {
     return -1;
 }
 
+std::optional<QDate> readDate(const QString& text) {
+    const QString date = text.trimmed();
+    if (const std::optional<QDate> dated = CsvFields::ReadDate(date, CsvMapping::DateOrder::YMD))
+        return dated;
+    return CsvFields::ReadDate(date, CsvMapping::DateOrder::MDY);
+}
+
+// The row of the latest date, as a service of price histories, oldest or newest first, has
+// it; the first row without dates.
 QuoteReading readTable(const QuoteService& service, const QByteArray& body, const QDate& today) {
     QuoteReading reading;
-    const CsvTable table = CsvTable::Read(body, CsvMapping{}, 1);
+    const CsvTable table = CsvTable::Read(body, CsvMapping{});
     const int priceColumn = columnNamed(table.header, service.priceColumn);
     if (priceColumn < 0) {
         reading.reason =
@@ -60,8 +69,16 @@ QuoteReading readTable(const QuoteService& service, const QByteArray& body, cons
                 .arg(service.priceColumn);
         return reading;
     }
-    const QStringList fields =
-        table.records.isEmpty() ? QStringList() : table.records.first().fields;
+    const int dateColumn = columnNamed(table.header, service.dateColumn);
+    QStringList fields = table.records.isEmpty() ? QStringList() : table.records.first().fields;
+    std::optional<QDate> date = readDate(fields.value(dateColumn));
+    for (const CsvTable::Record& record : table.records) {
+        const std::optional<QDate> dated = readDate(record.fields.value(dateColumn));
+        if (dated && (!date || *dated > *date)) {
+            date = dated;
+            fields = record.fields;
+        }
+    }
     const QString price = fields.value(priceColumn).trimmed();
     // How such services say that they have no price.
     static const QStringList NoPrice{QString(), QStringLiteral("N/A"), QStringLiteral("N/D"),
@@ -71,11 +88,7 @@ QuoteReading readTable(const QuoteService& service, const QByteArray& body, cons
         return reading;
     }
     readPrice(reading, price);
-    const QString date = fields.value(columnNamed(table.header, service.dateColumn)).trimmed();
-    std::optional<QDate> dated = CsvFields::ReadDate(date, CsvMapping::DateOrder::YMD);
-    if (!dated)
-        dated = CsvFields::ReadDate(date, CsvMapping::DateOrder::MDY);
-    reading.date = dated.value_or(today);
+    reading.date = date.value_or(today);
     return reading;
 }
 

@@ -116,7 +116,10 @@ Outcome storePrices(const QuoteContext& context) {
         };
         if (!done) {
             progress = context.ui.ShowProgress(
-                QCoreApplication::translate("modQuotes", "Updating quotes..."), asked, [&] {
+                QCoreApplication::translate("modQuotes",
+                                            "Asking the quote service at %1 for the prices...")
+                    .arg(service.HostName()),
+                asked, [&] {
                     cancelled = true;
                     fetcher.Cancel();
                     drain();

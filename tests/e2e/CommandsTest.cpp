@@ -12,6 +12,7 @@ class CommandsTest : public QObject {
 private slots:
     void updateQuotesStoresThePrices();
     void updateQuotesCancels();
+    void optionsSetTheQuoteService();
     void exportWritesTheChosenFile();
     void addressesOpenOnTheDesktop_data();
     void addressesOpenOnTheDesktop();
@@ -65,6 +66,39 @@ void CommandsTest::updateQuotesCancels() {
             .Scalar(QStringLiteral("SELECT LastPrice FROM Investment WHERE StockSymbol = 'ACME'"))
             .toLongLong(),
         655000LL);
+}
+
+// The table kind chosen and its address typed by keyboard, Ask answered by a local
+// service, and OK keeping it in the settings file.
+void CommandsTest::optionsSetTheQuoteService() {
+    LocalHttpServer server;
+    server.answerAll({200, "Symbol,Date,Time,Open,High,Low,Close,Volume\r\n"
+                           "ACME.US,2026-12-17,22:00:09,7.1,7.3,7.0,7.25,12345\r\n"});
+    RunningProgram program(E2e::TheDesktop());
+    E2E_START(program, E2e::Household());
+    program.Keys(QStringLiteral("alt+t o"));
+    E2E_WAIT(program, [](const QJsonObject& s) {
+        return s[u"modal"][u"title"].toString() == u"Options" &&
+               s[u"focus"].toString().endsWith(u"txtBankUrl");
+    });
+    program.Keys(QStringLiteral("alt+s Down"));
+    program.Keys(QStringLiteral("alt+d ctrl+a"));
+    const QString address = "http://" + server.host() + "/q?s={symbol}";
+    program.Type(address);
+    program.Keys(QStringLiteral("alt+y"));
+    program.Type(QStringLiteral("ACME.US"));
+    program.Keys(QStringLiteral("alt+a"));
+    E2E_WAIT(program, [](const QJsonObject& s) {
+        return s[u"modal"][u"texts"][u"lblQuoteTest"].toString().startsWith(u"ACME.US is at 7.25");
+    });
+    QCOMPARE(server.requests().size(), 1);
+    program.Keys(QStringLiteral("alt+y Return"));
+    E2E_WAIT(program, [](const QJsonObject& s) { return !s.contains(u"modal"); });
+    QFile ini(QDir(program.Folder()).filePath(QStringLiteral("ovtw.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray settings = ini.readAll();
+    QVERIFY2(settings.contains("QuoteService=CsvUrl\n"), settings.constData());
+    QVERIFY2(settings.contains("QuoteUrl=" + address.toLatin1() + '\n'), settings.constData());
 }
 
 void CommandsTest::exportWritesTheChosenFile() {

@@ -78,6 +78,15 @@ private slots:
             << true << 200
             << QByteArray("\"Symbol\",\"Date\",\"Close\"\n\"ACME.US\",\"12/17/2026\",\"1234.5\"\n")
             << O::Price << 12345000LL << QDate(2026, 12, 17) << "";
+        QTest::newRow("table: history oldest first, the latest row")
+            << true << 200
+            << QByteArray("Date,Open,Close\n2026-12-15,7,7.05\n2026-12-17,7,7.25\n"
+                          "2026-12-16,7,7.15\n")
+            << O::Price << 72500LL << QDate(2026, 12, 17) << "";
+        QTest::newRow("table: history newest first, undated rows left out")
+            << true << 200
+            << QByteArray("Date,Close\n12/17/2026,7.25\nsoon,9.99\n12/16/2026,7.15\n") << O::Price
+            << 72500LL << QDate(2026, 12, 17) << "";
         QTest::newRow("table: no date column, today")
             << true << 200 << QByteArray("Symbol,Close\r\nACME,7.25\r\n") << O::Price << 72500LL
             << Today << "";

@@ -78,6 +78,9 @@ QuoteServiceBox::QuoteServiceBox(QWidget* parent) : QGroupBox(tr("Stock quotes")
     txtQuoteUrl = new QLineEdit(this);
     txtQuoteUrl->setObjectName(QStringLiteral("txtQuoteUrl"));
     txtQuoteUrl->setPlaceholderText(QStringLiteral("https://quotes.example/q?s={symbol}"));
+    // Wide enough for the preset's address to show whole.
+    txtQuoteUrl->setMinimumWidth(
+        txtQuoteUrl->fontMetrics().horizontalAdvance(QuoteService::PresetUrl) + 16);
     txtQuoteUrl->setAccessibleName(tr("Quote address"));
     txtQuoteUrl->setAccessibleDescription(
         tr("The address asked for one symbol; {symbol} stands where the symbol goes."));
@@ -126,16 +129,14 @@ QuoteServiceBox::QuoteServiceBox(QWidget* parent) : QGroupBox(tr("Stock quotes")
         label->setBuddy(buddy);
         return label;
     };
-    auto* addressRow = new QHBoxLayout;
-    addressRow->addWidget(txtQuoteUrl, 1);
-    addressRow->addWidget(btnQuotePreset);
     auto* testRow = new QHBoxLayout;
     testRow->addWidget(txtTestSymbol, 1);
     testRow->addWidget(btnQuoteTest);
     auto* layout = new QFormLayout(this);
     layout->addRow(labelled(tr("Quote &service:"), cmbQuoteKind), cmbQuoteKind);
     layout->addRow(labelled(tr("Quote &host:"), txtQuoteHost), txtQuoteHost);
-    layout->addRow(labelled(tr("Quote a&ddress:"), txtQuoteUrl), addressRow);
+    layout->addRow(labelled(tr("Quote a&ddress:"), txtQuoteUrl), txtQuoteUrl);
+    layout->addRow(QString(), btnQuotePreset);
     layout->addRow(labelled(tr("&Price column:"), txtPriceColumn), txtPriceColumn);
     layout->addRow(labelled(tr("Dat&e column:"), txtDateColumn), txtDateColumn);
     layout->addRow(lblQuoteError);

@@ -136,13 +136,21 @@ frmOptions::frmOptions(clsDatabase& database, const QString& programFolder, QWid
     display->addRow(lblCurrency, cmbCurrency);
     display->addRow(lblCurrencyError);
     display->addRow(lblTheme, cmbTheme);
+    // Two columns, so that the dialog fits a small screen and the account list keeps room.
+    auto* left = new QVBoxLayout;
+    left->addWidget(Label1);
+    left->addWidget(txtBankUrl);
+    left->addLayout(display);
+    left->addWidget(Frame1, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(fraRegister);
+    right->addWidget(fraQuotes);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(txtBankUrl);
-    layout->addLayout(display);
-    layout->addWidget(Frame1);
-    layout->addWidget(fraRegister);
-    layout->addWidget(fraQuotes);
+    layout->addLayout(columns);
     layout->addLayout(buttons);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
