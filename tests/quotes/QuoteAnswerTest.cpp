@@ -165,6 +165,12 @@ private slots:
         silent.setSilent(true);
         service = tableService(silent);
         QCOMPARE(ask(service, "ACME").reason, QString("did not answer within 2 seconds"));
+        LocalHttpServer trickling;
+        LocalHttpServer::Answer slow{200, Header + "ACME,2026-12-17,1,1,1,1,7.25,1\r\n"};
+        slow.pauseMs = 1000;
+        trickling.answerAll(slow);
+        service = tableService(trickling);
+        QCOMPARE(ask(service, "ACME").reason, QString("did not answer within 2 seconds"));
     }
 
     // A symbol with the characters of an address stays one value of the query.
