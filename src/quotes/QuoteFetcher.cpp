@@ -1,6 +1,5 @@
 #include "QuoteFetcher.h"
 
-#include <QPointer>
 #include <curl/curl.h>
 #include <map>
 #include <memory>
