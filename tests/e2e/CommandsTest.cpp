@@ -76,11 +76,7 @@ void CommandsTest::optionsSetTheQuoteService() {
                            "ACME.US,2026-12-17,22:00:09,7.1,7.3,7.0,7.25,12345\r\n"});
     RunningProgram program(E2e::TheDesktop());
     E2E_START(program, E2e::Household());
-    program.Keys(QStringLiteral("alt+t o"));
-    E2E_WAIT(program, [](const QJsonObject& s) {
-        return s[u"modal"][u"title"].toString() == u"Options" &&
-               s[u"focus"].toString().endsWith(u"txtBankUrl");
-    });
+    QVERIFY2(E2e::OpenOptions(program), program.Describe().constData());
     program.Keys(QStringLiteral("alt+s Down"));
     program.Keys(QStringLiteral("alt+d ctrl+a"));
     const QString address = "http://" + server.host() + "/q?s={symbol}";

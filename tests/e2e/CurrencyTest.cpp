@@ -15,11 +15,7 @@ private slots:
 void CurrencyTest::chosenCurrencyNamesTheExport() {
     RunningProgram program(E2e::TheDesktop());
     E2E_START(program, E2e::Household());
-    program.Keys(QStringLiteral("alt+t o"));
-    E2E_WAIT(program, [](const QJsonObject& s) {
-        return s[u"modal"][u"title"].toString() == u"Options" &&
-               s[u"focus"].toString().endsWith(u"txtBankUrl");
-    });
+    QVERIFY2(E2e::OpenOptions(program), program.Describe().constData());
     program.Keys(QStringLiteral("Tab ctrl+a"));
     program.Type(QStringLiteral("nok"));
     program.Keys(QStringLiteral("Return"));

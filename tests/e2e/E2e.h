@@ -71,6 +71,15 @@ inline bool ImportFile(RunningProgram& program, const QString& path) {
     });
 }
 
+// Opens Tools > Options; false when the dialog did not come with the focus in its first field.
+inline bool OpenOptions(RunningProgram& program) {
+    program.Keys(QStringLiteral("alt+t o"));
+    return program.WaitUntil([](const QJsonObject& s) {
+        return s[u"modal"][u"title"].toString() == u"Options" &&
+               s[u"focus"].toString().endsWith(u"txtBankUrl");
+    });
+}
+
 // Deletes the shown register's row of that description through Edit > Delete Record,
 // answered in the real message box; false when the row is still there.
 inline bool DeleteRow(RunningProgram& program, const QString& description) {

@@ -67,11 +67,7 @@ void LinksAndSettingsTest::addressThatCannotBeSavedIsReported() {
     E2E_START(program, E2e::Household());
     // A folder where the settings file belongs.
     QVERIFY(QDir(program.Folder()).mkdir(QStringLiteral("ovtw.ini")));
-    program.Keys(QStringLiteral("alt+t o"));
-    E2E_WAIT(program, [](const QJsonObject& s) {
-        return s[u"modal"][u"title"].toString() == u"Options" &&
-               s[u"focus"].toString().endsWith(u"txtBankUrl");
-    });
+    QVERIFY2(E2e::OpenOptions(program), program.Describe().constData());
     program.Type(QStringLiteral("https://bank.example/"));
     program.Keys(QStringLiteral("Return"));
     const QString file = QDir(program.Folder()).filePath(QStringLiteral("ovtw.ini"));
