@@ -111,6 +111,10 @@ private slots:
             << O::Failed << 0LL << QDate() << "sent an answer without a column \"Close\"";
         QTest::newRow("table: not found") << true << 404 << Header << O::Failed << 0LL << QDate()
                                           << "answered with HTTP status 404";
+        QTest::newRow("table: far longer than a quote")
+            << true << 200
+            << Header + "ACME,2026-12-17,1,1,1,1,7.25,1\r\n" + QByteArray(70 << 10, ' ')
+            << O::Failed << 0LL << QDate() << "sent an answer too long for a quote";
         QTest::newRow("table: 100 MB")
             << true << 200 << Header + QByteArray(100 << 20, ',') << O::Failed << 0LL << QDate()
             << "sent an answer too long for a quote";
@@ -161,6 +165,9 @@ private slots:
         QuoteService service;
         service.host = gone;
         QCOMPARE(ask(service, "ACME").reason, QString("refused the connection"));
+        service.kind = QuoteService::Kind::CsvUrl;
+        service.urlTemplate = "http://" + gone + "/q?s={symbol}";
+        QCOMPARE(ask(service, "ACME").reason, QString("refused the connection"));
         LocalHttpServer silent;
         silent.setSilent(true);
         service = tableService(silent);
@@ -177,9 +184,9 @@ private slots:
     void symbolIsEncoded() {
         LocalHttpServer server;
         const QuoteService service = tableService(server);
-        ask(service, "A B&s=X#/../");
+        ask(service, "A B&s=X#/../+%20");
         QCOMPARE(server.requests().at(0).target,
-                 QByteArray("/q/l/?s=A%20B%26s%3DX%23%2F..%2F&e=csv"));
+                 QByteArray("/q/l/?s=A%20B%26s%3DX%23%2F..%2F%2B%2520&e=csv"));
     }
 
     // Never more requests at a time than the fetcher's limit, every address answered once.
