@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QThread>
 #include <QUrlQuery>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -205,22 +207,24 @@ private slots:
 
     // Cancel keeps the prices that came before it, and says how many were left.
     void cancelKeepsWhatCame() {
-        server->setScript([](const LocalHttpServer::Request& request) {
-            QThread::msleep(150);
+        // The first four answer at once; the rest take long enough for Cancel to come first.
+        auto answered = std::make_shared<std::atomic<int>>(0);
+        server->setScript([answered](const LocalHttpServer::Request& request) {
+            if (++*answered > 4)
+                QThread::msleep(2000);
             return quoteService(request);
         });
         open(ManyHoldingsSql, server->host());
         f->ui.cancelAt = 2;
         updateQuotes();
         const int updated = int(column("LastPrice").count("7.25"));
-        QVERIFY2(updated >= 2 && updated < 12, QByteArray::number(updated).constData());
+        QVERIFY2(updated >= 2 && updated <= 4, QByteArray::number(updated).constData());
         QCOMPARE(column("LastPrice").count("12"), 12 - updated);
-        QVERIFY(server->requests().size() < 12);
-        saidOnce(QString("Updated the price of %1 holdings.\nCancelled before %2 holding%3 had "
+        QVERIFY(server->requests().size() <= 8);
+        saidOnce(QString("Updated the price of %1 holdings.\nCancelled before %2 holdings had "
                          "an answer.")
                      .arg(updated)
-                     .arg(12 - updated)
-                     .arg(12 - updated == 1 ? "" : "s"),
+                     .arg(12 - updated),
                  UiServices::Icon::Information);
     }
 

@@ -193,7 +193,7 @@ private slots:
     void fetcherKeepsItsLimit() {
         LocalHttpServer server;
         server.setScript([](const LocalHttpServer::Request& request) {
-            QThread::msleep(60);
+            QThread::msleep(150);
             return LocalHttpServer::Answer{200, request.target};
         });
         QStringList addresses;
