@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -56,7 +57,12 @@ bool QuoteService::Write(clsIni& ini) const {
 
 QString QuoteService::Problem() const {
     if (kind == Kind::Line) {
-        if (host.trimmed().isEmpty() || host.contains(u'/') || host.contains(u' '))
+        // Anything but a name and a port would change what the address asks, or of whom.
+        static const QString NotInAHost = QStringLiteral("/?#@\\ \t");
+        const bool named = !host.trimmed().isEmpty() &&
+                           std::none_of(host.cbegin(), host.cend(),
+                                        [](QChar c) { return NotInAHost.contains(c); });
+        if (!named)
             return QCoreApplication::translate("QuoteService",
                                                "The quote service's host must be a name such as "
                                                "quotes.example.com, with a port if needed.");

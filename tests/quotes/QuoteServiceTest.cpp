@@ -66,6 +66,10 @@ private slots:
                                     << "Close" << host;
         QTest::newRow("host with a path") << false << "example.com/q"
                                           << "Close" << host;
+        QTest::newRow("host with a user") << false << "me@example.com"
+                                          << "Close" << host;
+        QTest::newRow("host with a query") << false << "example.com?s="
+                                           << "Close" << host;
         QTest::newRow("preset") << true << QuoteService::PresetUrl << "Close"
                                 << "";
         QTest::newRow("file address") << true << "file:///etc/{symbol}"
