@@ -218,12 +218,11 @@ void QuoteServiceBox::test() {
     lblQuoteTest->setText(
         tr("Asking the quote service at %1 for %2...").arg(service.HostName(), symbol));
     btnQuoteTest->setEnabled(false);
+    // The fetcher of the last test has ended; it goes with the next test or the box.
     mTest = std::make_unique<QuoteFetcher>(QStringList{service.Address(symbol)},
                                            service.timeoutSeconds, 1);
     mTest->Start([this, service, symbol](int, const QuoteFetch& fetch) {
         lblQuoteTest->setText(testResult(service, symbol, fetch));
         btnQuoteTest->setEnabled(true);
-        // The fetcher is running this; it goes once it has returned.
-        mTest.release()->deleteLater();
     });
 }
