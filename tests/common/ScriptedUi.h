@@ -68,7 +68,7 @@ public:
             mUi.progress.last().done = done;
             if (done == mUi.cancelAt && !mPressed) {
                 mPressed = true;
-                QMetaObject::invokeMethod(qApp, mCancelled, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(&mContext, mCancelled, Qt::QueuedConnection);
             }
         }
 
@@ -76,6 +76,7 @@ public:
         ScriptedUi& mUi;
         std::function<void()> mCancelled;
         bool mPressed = false;
+        QObject mContext; // a press still queued goes with the window
     };
     std::unique_ptr<Progress> ShowProgress(const QString& text, int total,
                                            std::function<void()> cancelled) override {
