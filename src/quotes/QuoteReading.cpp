@@ -70,16 +70,16 @@ QuoteReading readTable(const QuoteService& service, const QByteArray& body, cons
         return reading;
     }
     const int dateColumn = columnNamed(table.header, service.dateColumn);
-    QStringList fields = table.records.isEmpty() ? QStringList() : table.records.first().fields;
-    std::optional<QDate> date = readDate(fields.value(dateColumn));
+    const CsvTable::Record* chosen = table.records.isEmpty() ? nullptr : &table.records.first();
+    std::optional<QDate> date;
     for (const CsvTable::Record& record : table.records) {
         const std::optional<QDate> dated = readDate(record.fields.value(dateColumn));
         if (dated && (!date || *dated > *date)) {
             date = dated;
-            fields = record.fields;
+            chosen = &record;
         }
     }
-    const QString price = fields.value(priceColumn).trimmed();
+    const QString price = chosen ? chosen->fields.value(priceColumn).trimmed() : QString();
     // How such services say that they have no price.
     static const QStringList NoPrice{QString(), QStringLiteral("N/A"), QStringLiteral("N/D"),
                                      QStringLiteral("-"), QStringLiteral("null")};

@@ -68,8 +68,7 @@ QString QuoteService::Problem() const {
                                                "quotes.example.com, with a port if needed.");
         return QString();
     }
-    const QUrl url(QString(urlTemplate).replace(SymbolPlace, QStringLiteral("X")),
-                   QUrl::StrictMode);
+    const QUrl url(Address(QStringLiteral("X")), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
         return QCoreApplication::translate("QuoteService",
@@ -96,6 +95,6 @@ QString QuoteService::Address(const QString& symbol) const {
 QString QuoteService::HostName() const {
     if (kind == Kind::Line)
         return host;
-    const QUrl url(QString(urlTemplate).replace(SymbolPlace, QStringLiteral("X")));
+    const QUrl url(Address(QStringLiteral("X")));
     return url.port() > 0 ? url.host() + u':' + QString::number(url.port()) : url.host();
 }

@@ -70,6 +70,7 @@ Outcome storePrices(const QuoteContext& context) {
         addresses << service.Address(*holdings.at(i).symbol);
 
     QuoteSummary summary(service.HostName(), int(holdings.size()));
+    const QDate today = context.today();
     Transaction transaction(context.database.connection());
     std::exception_ptr failure;
     bool cancelled = false;
@@ -96,8 +97,7 @@ Outcome storePrices(const QuoteContext& context) {
                         answer = ready.begin();
                     }
                     useAnswer(context, holdings.at(answer->first),
-                              QuoteReading::Read(service, answer->second, context.today()),
-                              summary);
+                              QuoteReading::Read(service, answer->second, today), summary);
                     next = answer->first + 1;
                     ready.erase(answer);
                     ++used;
